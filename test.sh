@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds every target with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/setup.sh
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DHUEFALL_SANITIZE=ON -DHUEFALL_TESTS=ON >/dev/null
+cmake --build build/test -j "$(nproc)"
+cd build/test
+ctest --output-on-failure -j "$(nproc)" "$@"
