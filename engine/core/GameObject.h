@@ -1,0 +1,159 @@
+#pragma once
+// A named object in a parent/child tree, with a 2D transform (position with depth, rotation about
+// the view axis, scale), an active flag, a tag, a physics layer and a list of components. The
+// tree owns its objects: a parent owns its children, a scene owns its roots. Create objects through
+// World or Scene; destroy them through World::Destroy (freed at the end of the frame).
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Vec.h"
+
+namespace engine {
+
+class Component;
+class Scene;
+class World;
+
+class GameObject : public Object {
+public:
+    GameObject(World& world, std::string name);
+    ~GameObject() override;
+
+    World& GetWorld() const { return *_world; }
+    Scene* GetScene() const { return _scene; }
+
+    // --- hierarchy ---
+    GameObject* Parent() const { return _parent; }
+    std::size_t ChildCount() const { return _children.size(); }
+    GameObject* Child(std::size_t index) const { return _children[index].get(); }
+    const std::vector<std::unique_ptr<GameObject>>& Children() const { return _children; }
+    // Finds a descendant by a path of names ("Panel/Button"); null when absent.
+    GameObject* Find(std::string_view path) const;
+    // Moves this object under parent (null: to the scene root). Keeps the world pose when asked.
+    void SetParent(GameObject* parent, bool worldPositionStays = true);
+    GameObject* Root();
+    bool IsChildOf(const GameObject& ancestor) const;
+
+    // --- activity, tag, layer ---
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return _tag == tag; }
+    int Layer() const { return _layer; }
+    void SetLayer(int layer);
+
+    // --- transform (world units; rotation in degrees, counter-clockwise) ---
+    Vec3 LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(Vec3 position);
+    float LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(float degrees);
+    Vec3 LocalScale() const { return _localScale; }
+    void SetLocalScale(Vec3 scale);
+    Vec3 Position() const;
+    void SetPosition(Vec3 position);
+    float Rotation() const;
+    void SetRotation(float degrees);
+    Vec3 LossyScale() const;
+    Vec2 TransformPoint(Vec2 local) const;
+    Vec2 InverseTransformPoint(Vec2 world) const;
+    // Counts every change of this object's own transform (physics uses it to notice teleports).
+    std::uint64_t TransformVersion() const { return _transformVersion; }
+
+    // --- components ---
+    template <typename T, typename... Args>
+    T& AddComponent(Args&&... args);
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    std::vector<T*> GetComponents() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent() const;
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+private:
+    friend class World;
+    friend class Scene;
+    Component& Attach(std::unique_ptr<Component> component);
+    template <typename T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
+    void SetSceneRecursive(Scene* scene);
+    void Touch() { ++_transformVersion; }
+
+    World* _world;
+    Scene* _scene = nullptr;
+    GameObject* _parent = nullptr;
+    std::vector<std::unique_ptr<GameObject>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+    bool _activeSelf = true;
+    std::string _tag = "Untagged";
+    int _layer = 0;
+    Vec3 _localPosition;
+    float _localRotation = 0;
+    Vec3 _localScale{1, 1, 1};
+    std::uint64_t _transformVersion = 0;
+};
+
+template <typename T, typename... Args>
+T& GameObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    Attach(std::move(component));
+    return ref;
+}
+
+template <typename T>
+T* GameObject::GetComponent() const {
+    for (const auto& c : _components)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroying()) return t;
+    return nullptr;
+}
+
+template <typename T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : _components)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroying()) out.push_back(t);
+    return out;
+}
+
+template <typename T>
+void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !ActiveInHierarchy()) return;
+    for (auto* t : GetComponents<T>()) out.push_back(t);
+    for (const auto& child : _children) child->CollectInChildren(out, includeInactive);
+}
+
+template <typename T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    CollectInChildren(out, includeInactive);
+    return out.empty() ? nullptr : out.front();
+}
+
+template <typename T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    CollectInChildren(out, includeInactive);
+    return out;
+}
+
+template <typename T>
+T* GameObject::GetComponentInParent() const {
+    for (const GameObject* o = this; o; o = o->_parent)
+        if (auto* t = o->GetComponent<T>()) return t;
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#include "engine/core/Object.h"
+
+namespace engine {
+namespace {
+std::uint64_t g_nextId = 1;
+}
+
+Object::Object(std::string name)
+    : _name(std::move(name)), _id(g_nextId++), _token(std::make_shared<LiveToken>(LiveToken{this})) {}
+
+Object::~Object() { _token->object = nullptr; }
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "Recorder.h"
+#include "engine/core/World.h"
+
+using engine::GameObject;
+using engine::World;
+using Journal = std::vector<std::string>;
+
+TEST(Lifecycle, HooksRunInTheDocumentedOrderOverAFrame) {
+    World world;
+    Journal j;
+    GameObject& o = world.CreateObject("o");
+    o.AddComponent<Recorder>(j);
+    EXPECT_EQ(j, (Journal{"Awake", "OnEnable"}));
+    j.clear();
+    world.Frame(0.02);  // exactly one physics step
+    EXPECT_EQ(j, (Journal{"Start", "FixedUpdate", "Update", "LateUpdate"}));
+    j.clear();
+    world.Destroy(&o);
+    world.Frame(0.0);
+    EXPECT_EQ(j, (Journal{"Update", "LateUpdate", "OnDisable", "OnDestroy"}));
+}
+
+TEST(Lifecycle, BuildScopeDelaysAwakeUntilFieldsAreSetAndInactiveObjectsWaitForActivation) {
+    World world;
+    Journal j;
+    world.BeginBuild();
+    GameObject& a = world.CreateObject("a");
+    auto& recorder = a.AddComponent<Recorder>(j, "a");
+    recorder.tag = "A";  // a field set after adding is seen by Awake
+    GameObject& b = world.CreateObject("b", &a);
+    b.AddComponent<Recorder>(j, "B");
+    b.SetActive(false);
+    EXPECT_TRUE(j.empty());
+    world.EndBuild();
+    EXPECT_EQ(j, (Journal{"A.Awake", "A.OnEnable"}));
+    j.clear();
+    b.SetActive(true);
+    EXPECT_EQ(j, (Journal{"B.Awake", "B.OnEnable"}));
+}
+
+TEST(Lifecycle, DeactivatingAParentDisablesChildrenAndStopsTheirUpdates) {
+    World world;
+    Journal j;
+    GameObject& parent = world.CreateObject("p");
+    GameObject& child = world.CreateObject("c", &parent);
+    child.AddComponent<Recorder>(j);
+    world.Frame(0.01);
+    j.clear();
+    parent.SetActive(false);
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    EXPECT_TRUE(child.ActiveSelf());
+    world.Frame(0.01);
+    EXPECT_EQ(j, (Journal{"OnDisable"}));
+    j.clear();
+    parent.SetActive(true);
+    world.Frame(0.01);
+    EXPECT_EQ(j, (Journal{"OnEnable", "Update", "LateUpdate"}));  // Start ran once already
+}
+
+TEST(Lifecycle, DisabledComponentIsNotCalledAndDestructionWaitsForTheEndOfTheFrame) {
+    World world;
+    Journal j;
+    GameObject& o = world.CreateObject("o");
+    auto& r = o.AddComponent<Recorder>(j);
+    world.Frame(0.01);
+    r.SetEnabled(false);
+    j.clear();
+    world.Frame(0.01);
+    EXPECT_TRUE(j.empty());
+
+    engine::Weak<GameObject> weak(&o);
+    world.Destroy(&o);
+    EXPECT_TRUE(weak.Get() != nullptr);  // still there until the frame ends
+    EXPECT_FALSE(weak.IsLive());
+    world.Frame(0.01);
+    EXPECT_EQ(weak.Get(), nullptr);
+}
+
+TEST(Lifecycle, PauseAndQuitReachActiveComponents) {
+    World world;
+    Journal j;
+    world.CreateObject("o").AddComponent<Recorder>(j);
+    j.clear();
+    world.Pause(true);
+    world.Pause(false);
+    world.Quit();
+    EXPECT_EQ(j, (Journal{"Pause(true)", "Pause(false)", "Quit"}));
+}
+
+TEST(Lifecycle, TransformsComposeThroughParents) {
+    World world;
+    GameObject& parent = world.CreateObject("p");
+    parent.SetPosition({1, 2, 0});
+    parent.SetLocalRotation(90);
+    parent.SetLocalScale({2, 2, 1});
+    GameObject& child = world.CreateObject("c", &parent);
+    child.SetLocalPosition({1, 0, 0});
+    EXPECT_NEAR(child.Position().x, 1, 1e-5);
+    EXPECT_NEAR(child.Position().y, 4, 1e-5);
+    child.SetPosition({0, 0, 0});
+    EXPECT_NEAR(child.Position().x, 0, 1e-5);
+    EXPECT_NEAR(child.Position().y, 0, 1e-5);
+    child.SetParent(nullptr);
+    EXPECT_NEAR(child.LocalScale().x, 2, 1e-5);
+    EXPECT_NEAR(child.Rotation(), 90, 1e-5);
+}
