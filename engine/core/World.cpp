@@ -16,7 +16,9 @@ World::World() : _persistent(std::make_unique<Scene>(*this, "DontDestroyOnLoad",
 }
 
 World::~World() {
-    // Free everything while the world is still whole, without running hooks.
+    // Unload like a scene change, so disable and destroy hooks unsubscribe from process-wide events.
+    UnloadAllScenes();
+    DestroyRoots(*_persistent);
     _scenes.clear();
     _persistent.reset();
     _subsystems.clear();
@@ -64,10 +66,18 @@ void World::ProcessPendingLoads() {
 }
 
 void World::UnloadAllScenes() {
-    for (auto& scene : _scenes)
-        for (auto& root : scene->Roots()) DestroyNow(*root);
+    for (auto& scene : _scenes) DestroyRoots(*scene);
     _scenes.clear();
     _activeScene = nullptr;
+}
+
+void World::DestroyRoots(Scene& scene) {
+    // Hooks may add roots while earlier ones go: repeat until the scene is empty.
+    while (!scene.Roots().empty()) {
+        std::vector<GameObject*> roots;
+        for (auto& root : scene.Roots()) roots.push_back(root.get());
+        for (GameObject* root : roots) DestroyNow(*root);
+    }
 }
 
 std::string World::ActiveSceneName() const { return _activeScene ? _activeScene->Name() : std::string(); }
@@ -107,6 +117,15 @@ GameObject& World::Instantiate(const Prefab& prefab, GameObject* parent) {
 GameObject& World::Instantiate(const Prefab& prefab, GameObject* parent, Vec3 position) {
     BeginBuild();
     GameObject& object = CreateObject(prefab.name, parent);
+    object.SetPosition(position);
+    if (prefab.build) prefab.build(object);
+    EndBuild();
+    return object;
+}
+
+GameObject& World::Instantiate(const Prefab& prefab, Scene& scene, Vec3 position) {
+    BeginBuild();
+    GameObject& object = scene.CreateObject(prefab.name);
     object.SetPosition(position);
     if (prefab.build) prefab.build(object);
     EndBuild();

@@ -59,6 +59,8 @@ public:
     // Makes a copy of a template under parent (or in the active scene) at a world position.
     GameObject& Instantiate(const Prefab& prefab, GameObject* parent = nullptr);
     GameObject& Instantiate(const Prefab& prefab, GameObject* parent, Vec3 position);
+    // Makes a copy as a root object of the given scene.
+    GameObject& Instantiate(const Prefab& prefab, Scene& scene, Vec3 position);
     // Marks for destruction at the end of the frame (children too).
     void Destroy(GameObject* object);
     void Destroy(Component* component);
@@ -133,6 +135,7 @@ private:
 
     void ProcessPendingLoads();
     void UnloadAllScenes();
+    void DestroyRoots(Scene& scene);
     void Wake(GameObject& object);
     void WakeComponent(Component& component);
     void Register(Component& component);
