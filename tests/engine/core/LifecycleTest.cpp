@@ -8,8 +8,8 @@ using engine::World;
 using Journal = std::vector<std::string>;
 
 TEST(Lifecycle, HooksRunInTheDocumentedOrderOverAFrame) {
+    Journal j;  // outlives the world, whose end runs disable hooks
     World world;
-    Journal j;
     GameObject& o = world.CreateObject("o");
     o.AddComponent<Recorder>(j);
     EXPECT_EQ(j, (Journal{"Awake", "OnEnable"}));
@@ -23,8 +23,8 @@ TEST(Lifecycle, HooksRunInTheDocumentedOrderOverAFrame) {
 }
 
 TEST(Lifecycle, BuildScopeDelaysAwakeUntilFieldsAreSetAndInactiveObjectsWaitForActivation) {
+    Journal j;  // outlives the world, whose end runs disable hooks
     World world;
-    Journal j;
     world.BeginBuild();
     GameObject& a = world.CreateObject("a");
     auto& recorder = a.AddComponent<Recorder>(j, "a");
@@ -41,8 +41,8 @@ TEST(Lifecycle, BuildScopeDelaysAwakeUntilFieldsAreSetAndInactiveObjectsWaitForA
 }
 
 TEST(Lifecycle, DeactivatingAParentDisablesChildrenAndStopsTheirUpdates) {
+    Journal j;  // outlives the world, whose end runs disable hooks
     World world;
-    Journal j;
     GameObject& parent = world.CreateObject("p");
     GameObject& child = world.CreateObject("c", &parent);
     child.AddComponent<Recorder>(j);
@@ -60,8 +60,8 @@ TEST(Lifecycle, DeactivatingAParentDisablesChildrenAndStopsTheirUpdates) {
 }
 
 TEST(Lifecycle, DisabledComponentIsNotCalledAndDestructionWaitsForTheEndOfTheFrame) {
+    Journal j;  // outlives the world, whose end runs disable hooks
     World world;
-    Journal j;
     GameObject& o = world.CreateObject("o");
     auto& r = o.AddComponent<Recorder>(j);
     world.Frame(0.01);
@@ -79,8 +79,8 @@ TEST(Lifecycle, DisabledComponentIsNotCalledAndDestructionWaitsForTheEndOfTheFra
 }
 
 TEST(Lifecycle, PauseAndQuitReachActiveComponents) {
+    Journal j;  // outlives the world, whose end runs disable hooks
     World world;
-    Journal j;
     world.CreateObject("o").AddComponent<Recorder>(j);
     j.clear();
     world.Pause(true);

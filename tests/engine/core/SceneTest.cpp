@@ -57,8 +57,8 @@ TEST(Scenes, UnknownNameLogsAnErrorAndChangesNothing) {
 }
 
 TEST(Scenes, UnloadingRunsDisableAndDestroyHooks) {
-    World world;
     std::vector<std::string> j;
+    World world;
     world.RegisterScene("A", 0, [&](engine::Scene& s) { s.CreateObject("a").AddComponent<Recorder>(j); });
     world.RegisterScene("B", 1, nullptr);
     world.LoadSceneNow("A");
