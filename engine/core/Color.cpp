@@ -17,6 +17,7 @@ int HexDigit(char c) {
 
 std::optional<Color> ParseDigits(std::string_view hex) {
     std::array<int, 8> d{};
+    if (hex.size() > d.size()) return std::nullopt;
     for (std::size_t i = 0; i < hex.size(); ++i)
         if ((d[i] = HexDigit(hex[i])) < 0) return std::nullopt;
     auto byte = [&](int hi, int lo) { return (d[hi] * 16 + d[lo]) / 255.0f; };

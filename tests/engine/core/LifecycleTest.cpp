@@ -106,3 +106,11 @@ TEST(Lifecycle, TransformsComposeThroughParents) {
     EXPECT_NEAR(child.LocalScale().x, 2, 1e-5);
     EXPECT_NEAR(child.Rotation(), 90, 1e-5);
 }
+
+TEST(Color, WebColoursParseInTheirFourFormsAndAnythingElseIsRejected) {
+    EXPECT_EQ(engine::Color::ParseHtml("#FF0000"), engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(engine::Color::ParseHtml("#0F0"), engine::Color(0, 1, 0, 1));
+    EXPECT_NEAR(engine::Color::ParseHtml("#00000080")->a, 128 / 255.0f, 1e-6);
+    for (const char* bad : {"FF0000", "#GG0000", "#12345", "#123456789", "#"}) EXPECT_FALSE(engine::Color::ParseHtml(bad)) << bad;
+    EXPECT_EQ(engine::Color(0.25f, 0, 0.75f).ToHex(), "#4000BF");
+}

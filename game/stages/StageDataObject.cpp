@@ -1,0 +1,5 @@
+#include "stages/StageDataObject.h"
+
+bool StageDataObject::HasThirdColor() const {
+    return BonusColor || ExtraPipe;
+}
