@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Recorder.h"
+#include "engine/core/Color.h"
 #include "engine/core/World.h"
 
 using engine::GameObject;
