@@ -1,0 +1,308 @@
+#include "engine/render/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+namespace {
+
+float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+
+float SmoothStep(float e0, float e1, float x) {
+    float t = Clamp01((x - e0) / (e1 - e0));
+    return t * t * (3 - 2 * t);
+}
+
+float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
+    Vec2 ab = b - a, ap = p - a;
+    float len2 = Vec2::Dot(ab, ab);
+    float t = len2 > 0 ? std::clamp(Vec2::Dot(ap, ab) / len2, 0.0f, 1.0f) : 0.0f;
+    return (ap - ab * t).Length();
+}
+
+Rect Grow(Rect r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+
+}  // namespace
+
+// ---------------------------------------------------------------- brushes
+
+Brush Brush::Linear(Vec2 from, Color fromColor, Vec2 to, Color toColor) {
+    Brush b(Kind::Linear, fromColor, toColor);
+    b._p0 = from;
+    b._p1 = to;
+    return b;
+}
+
+Brush Brush::Radial(Vec2 center, float radius, Color innerColor, Color outerColor) {
+    Brush b(Kind::Radial, innerColor, outerColor);
+    b._p0 = center;
+    b._radius = radius > 0 ? radius : 1;
+    return b;
+}
+
+Color Brush::At(Vec2 p) const {
+    switch (_kind) {
+        case Kind::Solid:
+            return _from;
+        case Kind::Linear: {
+            Vec2 axis = _p1 - _p0;
+            float len2 = Vec2::Dot(axis, axis);
+            float t = len2 > 0 ? Vec2::Dot(p - _p0, axis) / len2 : 0;
+            return Color::Lerp(_from, _to, t);
+        }
+        case Kind::Radial:
+            return Color::Lerp(_from, _to, (p - _p0).Length() / _radius);
+    }
+    return _from;
+}
+
+// ---------------------------------------------------------------- shapes
+
+Shape Shape::Circle(Vec2 center, float radius) {
+    Shape s(Kind::Circle);
+    s._p0 = center;
+    s._r0 = std::max(radius, 0.0f);
+    return s;
+}
+
+Shape Shape::Ellipse(Vec2 center, Vec2 radii) {
+    Shape s(Kind::Ellipse);
+    s._p0 = center;
+    s._p1 = {std::max(radii.x, 1e-4f), std::max(radii.y, 1e-4f)};
+    return s;
+}
+
+Shape Shape::Ring(Vec2 center, float innerRadius, float outerRadius) {
+    Shape s(Kind::Ring);
+    s._p0 = center;
+    s._r0 = std::max(std::min(innerRadius, outerRadius), 0.0f);
+    s._r1 = std::max(innerRadius, outerRadius);
+    return s;
+}
+
+Shape Shape::RoundedRect(Rect rect, float radius) {
+    Shape s(Kind::RoundedRect);
+    s._p0 = rect.Center();
+    s._p1 = {std::fabs(rect.width) * 0.5f, std::fabs(rect.height) * 0.5f};
+    s._r0 = std::clamp(radius, 0.0f, std::min(s._p1.x, s._p1.y));
+    return s;
+}
+
+Shape Shape::Polygon(std::vector<Vec2> points) {
+    Shape s(Kind::Polygon);
+    s._points = std::move(points);
+    return s;
+}
+
+Shape Shape::Capsule(Vec2 a, Vec2 b, float radius) {
+    Shape s(Kind::Capsule);
+    s._p0 = a;
+    s._p1 = b;
+    s._r0 = std::max(radius, 0.0f);
+    return s;
+}
+
+float Shape::Distance(Vec2 p) const {
+    switch (_kind) {
+        case Kind::Circle:
+            return (p - _p0).Length() - _r0;
+        case Kind::Ellipse: {
+            // A close approximation of the true distance that stays exact on the axes.
+            Vec2 q = p - _p0;
+            float k0 = Vec2{q.x / _p1.x, q.y / _p1.y}.Length();
+            float k1 = Vec2{q.x / (_p1.x * _p1.x), q.y / (_p1.y * _p1.y)}.Length();
+            if (k1 < 1e-9f) return -std::min(_p1.x, _p1.y);
+            return k0 * (k0 - 1) / k1;
+        }
+        case Kind::Ring: {
+            float mid = (_r0 + _r1) * 0.5f, half = (_r1 - _r0) * 0.5f;
+            return std::fabs((p - _p0).Length() - mid) - half;
+        }
+        case Kind::RoundedRect: {
+            Vec2 q{std::fabs(p.x - _p0.x) - (_p1.x - _r0), std::fabs(p.y - _p0.y) - (_p1.y - _r0)};
+            Vec2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
+            return outside.Length() + std::min(std::max(q.x, q.y), 0.0f) - _r0;
+        }
+        case Kind::Polygon: {
+            std::size_t n = _points.size();
+            if (n < 3) return std::numeric_limits<float>::max();
+            float best = std::numeric_limits<float>::max();
+            bool inside = false;
+            for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+                Vec2 a = _points[j], b = _points[i];
+                best = std::min(best, DistanceToSegment(p, a, b));
+                if ((b.y > p.y) != (a.y > p.y) && p.x < (a.x - b.x) * (p.y - b.y) / (a.y - b.y) + b.x) inside = !inside;
+            }
+            return inside ? -best : best;
+        }
+        case Kind::Capsule:
+            return DistanceToSegment(p, _p0, _p1) - _r0;
+    }
+    return std::numeric_limits<float>::max();
+}
+
+Rect Shape::Box() const {
+    switch (_kind) {
+        case Kind::Circle:
+            return Rect::FromCenter(_p0, {2 * _r0, 2 * _r0});
+        case Kind::Ring:
+            return Rect::FromCenter(_p0, {2 * _r1, 2 * _r1});
+        case Kind::Ellipse:
+        case Kind::RoundedRect:
+            return Rect::FromCenter(_p0, _p1 * 2);
+        case Kind::Capsule: {
+            Vec2 lo{std::min(_p0.x, _p1.x) - _r0, std::min(_p0.y, _p1.y) - _r0};
+            Vec2 hi{std::max(_p0.x, _p1.x) + _r0, std::max(_p0.y, _p1.y) + _r0};
+            return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        }
+        case Kind::Polygon: {
+            if (_points.empty()) return {};
+            Vec2 lo = _points[0], hi = _points[0];
+            for (Vec2 q : _points) {
+                lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
+                hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
+            }
+            return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        }
+    }
+    return {};
+}
+
+Shape Shape::Offset(Vec2 by) const {
+    Shape s = *this;
+    s._p0 += by;
+    if (_kind == Kind::Capsule) s._p1 += by;
+    for (Vec2& q : s._points) q += by;
+    return s;
+}
+
+// ---------------------------------------------------------------- canvas
+
+Canvas::Canvas(int width, int height, float scale)
+    : _width(std::max(width, 1)),
+      _height(std::max(height, 1)),
+      _scale(std::max(scale, 1.0f / 16)),
+      _pixelWidth(std::max(1, static_cast<int>(std::lround(_width * _scale)))),
+      _pixelHeight(std::max(1, static_cast<int>(std::lround(_height * _scale)))),
+      _pixels(static_cast<std::size_t>(_pixelWidth) * _pixelHeight * 4, 0.0f) {}
+
+void Canvas::Clear(Color color) {
+    float a = Clamp01(color.a);
+    for (std::size_t i = 0; i < _pixels.size(); i += 4) {
+        _pixels[i] = Clamp01(color.r) * a;
+        _pixels[i + 1] = Clamp01(color.g) * a;
+        _pixels[i + 2] = Clamp01(color.b) * a;
+        _pixels[i + 3] = a;
+    }
+}
+
+template <typename Coverage>
+void Canvas::Paint(Rect box, const Coverage& coverage, const Brush& brush, Mode mode) {
+    // Only the pixels whose centres can be touched are visited.
+    int x0 = std::max(0, static_cast<int>(std::floor(box.x * _scale)) - 1);
+    int y0 = std::max(0, static_cast<int>(std::floor(box.y * _scale)) - 1);
+    int x1 = std::min(_pixelWidth, static_cast<int>(std::ceil(box.XMax() * _scale)) + 1);
+    int y1 = std::min(_pixelHeight, static_cast<int>(std::ceil(box.YMax() * _scale)) + 1);
+    float inv = 1.0f / _scale;
+    for (int py = y0; py < y1; ++py) {
+        for (int px = x0; px < x1; ++px) {
+            Vec2 p{(px + 0.5f) * inv, (py + 0.5f) * inv};
+            float cover = coverage(p);
+            if (cover <= 0) continue;
+            float* dst = &_pixels[(static_cast<std::size_t>(py) * _pixelWidth + px) * 4];
+            if (mode == Mode::Erase) {
+                for (int k = 0; k < 4; ++k) dst[k] *= 1 - cover;
+                continue;
+            }
+            Color c = brush.At(p);
+            float a = Clamp01(c.a) * cover;
+            float keep = 1 - a;
+            dst[0] = Clamp01(c.r) * a + dst[0] * keep;
+            dst[1] = Clamp01(c.g) * a + dst[1] * keep;
+            dst[2] = Clamp01(c.b) * a + dst[2] * keep;
+            dst[3] = a + dst[3] * keep;
+        }
+    }
+}
+
+void Canvas::Fill(const Shape& shape, const Brush& brush) {
+    // The signed distance in pixels gives exact one-pixel anti-aliasing on every edge.
+    Paint(Grow(shape.Box(), 1 / _scale), [&](Vec2 p) { return Clamp01(0.5f - shape.Distance(p) * _scale); }, brush,
+          Mode::Over);
+}
+
+void Canvas::Stroke(const Shape& shape, float width, const Brush& brush) {
+    float half = std::max(width, 0.0f) * 0.5f;
+    Paint(Grow(shape.Box(), half + 1 / _scale),
+          [&](Vec2 p) { return Clamp01(0.5f - (std::fabs(shape.Distance(p)) - half) * _scale); }, brush, Mode::Over);
+}
+
+void Canvas::Shadow(const Shape& shape, Vec2 offset, float blur, Color color) {
+    Shape moved = shape.Offset(offset);
+    float soft = std::max(blur, 1 / _scale);
+    Paint(Grow(moved.Box(), soft), [&](Vec2 p) { return 1 - SmoothStep(-soft, soft, moved.Distance(p)); }, color,
+          Mode::Over);
+}
+
+void Canvas::Erase(const Shape& shape) {
+    Paint(Grow(shape.Box(), 1 / _scale), [&](Vec2 p) { return Clamp01(0.5f - shape.Distance(p) * _scale); },
+          Color::Clear(), Mode::Erase);
+}
+
+Color Canvas::PixelAt(int px, int py) const {
+    if (px < 0 || py < 0 || px >= _pixelWidth || py >= _pixelHeight) return Color::Clear();
+    const float* p = &_pixels[(static_cast<std::size_t>(py) * _pixelWidth + px) * 4];
+    if (p[3] <= 0) return Color::Clear();
+    return {p[0] / p[3], p[1] / p[3], p[2] / p[3], p[3]};
+}
+
+Color Canvas::ColorAt(Vec2 p) const {
+    return PixelAt(static_cast<int>(std::floor(p.x * _scale)), static_cast<int>(std::floor(p.y * _scale)));
+}
+
+std::vector<std::uint32_t> Canvas::ToRgba() const {
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(_pixelWidth) * _pixelHeight);
+    auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(Clamp01(v) * 255)); };
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float* p = &_pixels[i * 4];
+        float a = p[3];
+        if (a <= 0) {
+            out[i] = 0;
+            continue;
+        }
+        out[i] = byte(p[0] / a) << 24 | byte(p[1] / a) << 16 | byte(p[2] / a) << 8 | byte(a);
+    }
+    BleedEdges(out, _pixelWidth, _pixelHeight);
+    return out;
+}
+
+void Canvas::BleedEdges(std::vector<std::uint32_t>& rgba, int width, int height) {
+    if (rgba.size() < static_cast<std::size_t>(width) * height) return;
+    std::vector<std::uint32_t> source = rgba;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::size_t i = static_cast<std::size_t>(y) * width + x;
+            if ((source[i] & 0xFF) != 0) continue;
+            float r = 0, g = 0, b = 0, weight = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+                    std::uint32_t n = source[static_cast<std::size_t>(ny) * width + nx];
+                    float a = static_cast<float>(n & 0xFF);
+                    if (a == 0) continue;
+                    r += a * (n >> 24);
+                    g += a * ((n >> 16) & 0xFF);
+                    b += a * ((n >> 8) & 0xFF);
+                    weight += a;
+                }
+            }
+            if (weight == 0) continue;
+            auto channel = [&](float v) { return static_cast<std::uint32_t>(std::lround(v / weight)) & 0xFF; };
+            rgba[i] = channel(r) << 24 | channel(g) << 16 | channel(b) << 8;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// Engine-private: the open SDL_ttf faces, one per (face, pixel size, bold, outline), opened on
+// first use and kept for the process.
+#include <SDL_ttf.h>
+
+#include "engine/render/Font.h"
+
+namespace engine {
+
+class FontStore {
+public:
+    // Null when no face file is available or it cannot be opened (logged once).
+    static TTF_Font* Get(FontFace face, int pixelSize, bool bold, int outline = 0);
+    // Forgets every open face (after the path changes).
+    static void CloseAll();
+};
+
+}  // namespace engine

@@ -1,0 +1,283 @@
+#include "engine/render/RenderContext.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+bool IsConvex(const std::vector<Vec2>& p) {
+    std::size_t n = p.size();
+    int sign = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        Vec2 a = p[i], b = p[(i + 1) % n], c = p[(i + 2) % n];
+        float cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+        if (std::fabs(cross) < 1e-9f) continue;
+        int s = cross > 0 ? 1 : -1;
+        if (sign != 0 && s != sign) return false;
+        sign = s;
+    }
+    return true;
+}
+
+// Ear clipping: triangles of a simple polygon as consecutive point triples.
+std::vector<Vec2> Triangulate(std::vector<Vec2> p) {
+    std::vector<Vec2> out;
+    float area = 0;
+    for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) area += p[j].x * p[i].y - p[i].x * p[j].y;
+    if (area < 0) std::reverse(p.begin(), p.end());
+    auto cross = [](Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+    std::size_t guard = p.size() * p.size() + 8;
+    while (p.size() > 3 && guard-- > 0) {
+        bool clipped = false;
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            Vec2 a = p[(i + p.size() - 1) % p.size()], b = p[i], c = p[(i + 1) % p.size()];
+            if (cross(a, b, c) <= 0) continue;
+            bool empty = true;
+            for (Vec2 q : p) {
+                if (q == a || q == b || q == c) continue;
+                if (cross(a, b, q) >= 0 && cross(b, c, q) >= 0 && cross(c, a, q) >= 0) {
+                    empty = false;
+                    break;
+                }
+            }
+            if (!empty) continue;
+            out.insert(out.end(), {a, b, c});
+            p.erase(p.begin() + static_cast<long>(i));
+            clipped = true;
+            break;
+        }
+        if (!clipped) break;  // not simple: give up on what is left
+    }
+    if (p.size() == 3) out.insert(out.end(), {p[0], p[1], p[2]});
+    return out;
+}
+
+// Screen pixels per sprite pixel for a drawing whose local units map to pixels by m and that
+// spends unitsX × unitsY local units on each sprite pixel.
+float WantedScale(const Affine2& m, float unitsX, float unitsY) {
+    Vec2 axis = m.AxisScale();
+    return std::max(axis.x * std::fabs(unitsX), axis.y * std::fabs(unitsY));
+}
+
+SDL_Rect SourceRect(const Sprite& sprite, const Rect& region) {
+    // Both edges rounded, so neighbouring regions (nine-slice patches) share their seams.
+    float s = sprite.TextureScale();
+    float top = sprite.Size().y - region.YMax();
+    int x0 = static_cast<int>(std::lround(region.x * s)), x1 = static_cast<int>(std::lround(region.XMax() * s));
+    int y0 = static_cast<int>(std::lround(top * s)), y1 = static_cast<int>(std::lround((top + region.height) * s));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+RenderContext::RenderContext(RenderDevice& device, const Affine2& spaceToPixels, Vec2 screenSize)
+    : _device(&device), _toPixels(spaceToPixels), _screen(screenSize) {}
+
+Affine2 RenderContext::ScreenSpace(Vec2 screenSize) {
+    return Affine2::Translate({0, screenSize.y}) * Affine2::Scale({1, -1});
+}
+
+float RenderContext::PixelsPerUnit() const { return _toPixels.AxisScale().y; }
+
+// ---------------------------------------------------------------- shapes
+
+void RenderContext::FillRect(const Rect& rect, const Color& color) { FillRect(Affine2::Identity(), rect, color); }
+
+void RenderContext::FillRect(const Affine2& transform, const Rect& local, const Color& color) {
+    Affine2 m = _toPixels * transform;
+    _device->FillConvex({m.Apply(local.Min()), m.Apply({local.XMax(), local.y}), m.Apply(local.Max()),
+                         m.Apply({local.x, local.YMax()})},
+                        color);
+}
+
+void RenderContext::FillCircle(Vec2 center, float radius, const Color& color) {
+    float px = radius * PixelsPerUnit();
+    if (px <= 0) return;
+    int segments = std::clamp(static_cast<int>(px * 0.8f), 12, 192);
+    std::vector<Vec2> points;
+    points.reserve(segments);
+    for (int i = 0; i < segments; ++i) {
+        float t = 6.2831853f * i / segments;
+        points.push_back(_toPixels.Apply(center + Vec2{std::cos(t), std::sin(t)} * radius));
+    }
+    _device->FillConvex(points, color);
+}
+
+void RenderContext::FillPolygon(const std::vector<Vec2>& points, const Color& color) {
+    if (points.size() < 3) return;
+    std::vector<Vec2> pixels;
+    pixels.reserve(points.size());
+    for (Vec2 p : points) pixels.push_back(_toPixels.Apply(p));
+    if (IsConvex(pixels)) {
+        _device->FillConvex(pixels, color);
+    } else {
+        _device->FillTriangles(Triangulate(std::move(pixels)), color);
+    }
+}
+
+void RenderContext::DrawLine(Vec2 a, Vec2 b, float width, const Color& color) {
+    Vec2 pa = _toPixels.Apply(a), pb = _toPixels.Apply(b);
+    Vec2 d = pb - pa;
+    float len = d.Length();
+    if (len < 1e-4f) return;
+    float half = std::max(width * PixelsPerUnit(), 1.0f) * 0.5f;
+    Vec2 n = Vec2{-d.y, d.x} * (half / len);
+    _device->FillConvex({pa + n, pb + n, pb - n, pa - n}, color);
+}
+
+// ---------------------------------------------------------------- sprites
+
+void RenderContext::DrawSprite(const Sprite& sprite, const Affine2& transform, const Color& tint, bool flipX,
+                               bool flipY) {
+    Vec2 size = sprite.WorldSize();
+    Rect local{-sprite.Pivot().x * size.x, -sprite.Pivot().y * size.y, size.x, size.y};
+    DrawSprite(sprite, transform, local, tint, flipX, flipY);
+}
+
+void RenderContext::DrawSprite(const Sprite& sprite, const Affine2& transform, const Rect& local, const Color& tint,
+                               bool flipX, bool flipY) {
+    Texture* texture = sprite.TextureFor(*_device, WantedScale(_toPixels * transform, local.width / sprite.Size().x,
+                                                               local.height / sprite.Size().y));
+    if (!texture) return;
+    _device->DrawTexture(*texture, {0, 0, texture->Width(), texture->Height()}, _toPixels * transform, local, tint,
+                         flipX, flipY);
+}
+
+void RenderContext::DrawSpriteRegion(const Sprite& sprite, const Rect& region, const Affine2& transform,
+                                     const Rect& local, const Color& tint) {
+    if (region.width <= 0 || region.height <= 0) return;
+    Texture* texture = sprite.TextureFor(*_device, WantedScale(_toPixels * transform, local.width / region.width,
+                                                               local.height / region.height));
+    if (texture) _device->DrawTexture(*texture, SourceRect(sprite, region), _toPixels * transform, local, tint);
+}
+
+void RenderContext::DrawSpriteSliced(const Sprite& sprite, const Affine2& transform, const Rect& local,
+                                     const Color& tint, float unitsPerPixel) {
+    const SpriteBorder& b = sprite.Border();
+    if (b.IsZero()) {
+        DrawSprite(sprite, transform, local, tint);
+        return;
+    }
+    Vec2 size = sprite.Size();
+    // Borders in local units, shrunk evenly when the rectangle is smaller than both together.
+    float l = b.left * unitsPerPixel, r = b.right * unitsPerPixel;
+    float bo = b.bottom * unitsPerPixel, t = b.top * unitsPerPixel;
+    if (l + r > local.width && l + r > 0) {
+        float k = local.width / (l + r);
+        l *= k;
+        r *= k;
+    }
+    if (bo + t > local.height && bo + t > 0) {
+        float k = local.height / (bo + t);
+        bo *= k;
+        t *= k;
+    }
+    // The corners keep their size, so they decide how sharp the texture must be.
+    Affine2 m = _toPixels * transform;
+    Texture* texture = sprite.TextureFor(*_device, WantedScale(m, unitsPerPixel, unitsPerPixel));
+    if (!texture) return;
+    float xs[4] = {local.x, local.x + l, local.XMax() - r, local.XMax()};
+    float ys[4] = {local.y, local.y + bo, local.YMax() - t, local.YMax()};
+    float us[4] = {0, b.left, size.x - b.right, size.x};
+    float vs[4] = {0, b.bottom, size.y - b.top, size.y};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            Rect dst{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+            Rect src{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
+            if (dst.width <= 0 || dst.height <= 0 || src.width <= 0 || src.height <= 0) continue;
+            _device->DrawTexture(*texture, SourceRect(sprite, src), m, dst, tint);
+        }
+    }
+}
+
+void RenderContext::DrawSpriteTiled(const Sprite& sprite, const Affine2& transform, const Rect& local,
+                                    const Color& tint, float unitsPerPixel) {
+    Vec2 tile = sprite.Size() * unitsPerPixel;
+    if (tile.x <= 0 || tile.y <= 0) return;
+    Affine2 m = _toPixels * transform;
+    Texture* texture = sprite.TextureFor(*_device, WantedScale(m, unitsPerPixel, unitsPerPixel));
+    if (!texture) return;
+    int columns = static_cast<int>(std::ceil(local.width / tile.x));
+    int rows = static_cast<int>(std::ceil(local.height / tile.y));
+    if (columns * rows > 4096) return;  // a mistake in the sizes, not a pattern
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < columns; ++col) {
+            float x = local.x + col * tile.x, y = local.y + row * tile.y;
+            float w = std::min(tile.x, local.XMax() - x), h = std::min(tile.y, local.YMax() - y);
+            Rect region{0, 0, w / unitsPerPixel, h / unitsPerPixel};  // a cut tile keeps its bottom-left part
+            _device->DrawTexture(*texture, SourceRect(sprite, region), m, {x, y, w, h}, tint);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- textures
+
+void RenderContext::DrawTexture(Texture& texture, const Rect& rect, const Color& tint) {
+    DrawTexture(texture, Affine2::Identity(), rect, tint);
+}
+
+void RenderContext::DrawTexture(Texture& texture, const Affine2& transform, const Rect& local, const Color& tint) {
+    _device->DrawTexture(texture, {0, 0, texture.Width(), texture.Height()}, _toPixels * transform, local, tint);
+}
+
+// ---------------------------------------------------------------- text
+
+void RenderContext::DrawText(std::string_view text, Vec2 position, const TextStyle& style) {
+    Vec2 size = MeasureText(text, style);
+    float x = style.align == TextAlign::Left ? position.x : style.align == TextAlign::Right ? position.x - size.x
+                                                                                          : position.x - size.x * 0.5f;
+    DrawText(text, Affine2::Identity(), {x, position.y - size.y * 0.5f, size.x, size.y}, style);
+}
+
+void RenderContext::DrawText(std::string_view text, const Affine2& transform, const Rect& local,
+                             const TextStyle& style) {
+    if (text.empty() || style.size <= 0 || style.color.a <= 0) return;
+    Affine2 m = _toPixels * transform;
+    // Rasterise at the space's density, quantised over the transform's scale so that a scale
+    // tween reuses a handful of images instead of making one per frame.
+    float spacePpu = PixelsPerUnit();
+    float rel = spacePpu > 0 ? m.AxisScale().y / spacePpu : 1;
+    float relQ = std::max(0.25f, std::round(rel * 4) / 4);
+    float rasterPpu = spacePpu * relQ;
+    TextKey key;
+    key.text = std::string(text);
+    key.pixelSize = std::max(1, static_cast<int>(std::lround(std::max(style.size * rasterPpu, style.minPixels))));
+    float unitsPerPixel = 1 / rasterPpu;  // local units per image pixel
+    key.bold = style.bold;
+    key.face = style.face;
+    key.align = style.align;
+    key.wrapPixels = style.maxWidth > 0 ? static_cast<int>(std::lround(style.maxWidth * rasterPpu)) : 0;
+    key.outline = style.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(style.outlineWidth * rasterPpu))) : 0;
+    key.lineSpacingPercent = static_cast<int>(std::lround(style.lineSpacing * 100));
+    Color tint = style.color;
+    if (key.outline > 0) {
+        key.color = RenderDevice::Pack(style.color.WithAlpha(1));
+        key.outlineColor = RenderDevice::Pack(style.outlineColor);
+        tint = Color::White().WithAlpha(style.color.a);
+    }
+    const TextImage* image = _device->Text(key);
+    if (!image) return;
+    Vec2 size{image->width * unitsPerPixel, image->height * unitsPerPixel};
+    float x = style.align == TextAlign::Left    ? local.x
+              : style.align == TextAlign::Right ? local.XMax() - size.x
+                                                : local.Center().x - size.x * 0.5f;
+    Rect box{x, local.Center().y - size.y * 0.5f, size.x, size.y};
+    _device->DrawTexture(*image->texture, {0, 0, image->width, image->height}, m, box, tint);
+}
+
+Vec2 RenderContext::MeasureText(std::string_view text, const TextStyle& style) const {
+    float ppu = PixelsPerUnit();
+    if (ppu <= 0) return {};
+    TextStyle pixels = style;
+    pixels.size = std::max(style.size * ppu, style.minPixels);
+    pixels.maxWidth = style.maxWidth * ppu;
+    pixels.outlineWidth = style.outlineWidth > 0 ? std::max(1.0f, style.outlineWidth * ppu) : 0;
+    return Font::MeasureBlock(text, pixels) / ppu;
+}
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+// Engine-private: the SDL renderer behind Renderer and RenderContext. It owns the SDL renderer
+// (and the window or the offscreen surface it draws into), makes textures, draws textured and
+// flat geometry in target pixels, and caches rendered text. Nothing outside engine/render and
+// engine/app includes this header.
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/render/Affine2.h"
+#include "engine/render/Font.h"
+#include "engine/render/Rect.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// What a piece of rendered text depends on; colours are packed 0xRRGGBBAA.
+struct TextKey {
+    std::string text;
+    int pixelSize = 0;
+    bool bold = false;
+    FontFace face = FontFace::Regular;
+    TextAlign align = TextAlign::Center;
+    int wrapPixels = 0;
+    int outline = 0;
+    std::uint32_t color = 0xFFFFFFFF;
+    std::uint32_t outlineColor = 0;
+    int lineSpacingPercent = 100;
+    auto Tie() const {
+        return std::tie(text, pixelSize, bold, face, align, wrapPixels, outline, color, outlineColor,
+                        lineSpacingPercent);
+    }
+    bool operator<(const TextKey& o) const { return Tie() < o.Tie(); }
+};
+
+struct TextImage {
+    std::unique_ptr<Texture> texture;
+    int width = 0, height = 0;
+    long lastUsed = 0;
+};
+
+class RenderDevice {
+public:
+    // Takes ownership of all three; window and target may be null.
+    RenderDevice(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* target);
+    ~RenderDevice();
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+
+    SDL_Renderer* Native() const { return _renderer; }
+    SDL_Window* Window() const { return _window; }
+    const std::shared_ptr<int>& Owner() const { return _owner; }
+
+    // Size of the whole target (window drawable or offscreen surface) in pixels.
+    SDL_Point OutputSize() const;
+    // The game view inside the target; drawing coordinates are relative to its top-left corner.
+    void SetView(const SDL_Rect& view);
+    const SDL_Rect& View() const { return _view; }
+
+    std::unique_ptr<Texture> CreateTexture(int width, int height, TextureAccess access);
+    std::unique_ptr<Texture> CreateTexture(const std::uint32_t* rgba, int width, int height);
+
+    // Draws the src pixels of a texture over a rectangle of local units placed by localToPixels.
+    void DrawTexture(const Texture& texture, const SDL_Rect& src, const Affine2& localToPixels, const Rect& local,
+                     Color tint, bool flipX = false, bool flipY = false);
+    // Fills a convex polygon given in view pixels; with antialias its edge fades over one pixel.
+    void FillConvex(const std::vector<Vec2>& pixels, Color color, bool antialias = true);
+    // Fills a list of triangles (three view-pixel points each) in one colour.
+    void FillTriangles(const std::vector<Vec2>& pixels, Color color);
+
+    // The rendered text for a key, made on first use; null for empty text or when no font exists.
+    const TextImage* Text(const TextKey& key);
+    // Once per drawn frame: forgets text that has not been drawn for a while.
+    void EndFrame();
+    std::size_t CachedTextCount() const { return _text.size(); }
+
+    static SDL_Color ToSdl(Color c);
+    static std::uint32_t Pack(Color c);
+
+private:
+    void Evict();
+
+    SDL_Renderer* _renderer;
+    SDL_Window* _window;
+    SDL_Surface* _target;
+    std::shared_ptr<int> _owner = std::make_shared<int>(0);
+    SDL_Rect _view{0, 0, 0, 0};
+    std::map<TextKey, TextImage> _text;
+    long _frame = 0;
+};
+
+}  // namespace engine

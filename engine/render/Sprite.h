@@ -1,0 +1,77 @@
+#pragma once
+// A named image to draw: a rectangle of a texture with its pivot, its density (pixels per world
+// unit) and, for nine-slice drawing, the widths of its fixed borders. Sprites are owned by the
+// SpriteLibrary and live until it is cleared; their texture is made on first draw.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Vec.h"
+#include "engine/render/Rect.h"
+
+namespace engine {
+
+class Canvas;
+class RenderDevice;
+class Texture;
+
+// Border widths in the sprite's pixels, for nine-slice drawing (corners keep their size).
+struct SpriteBorder {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    bool IsZero() const { return left == 0 && bottom == 0 && right == 0 && top == 0; }
+};
+
+// How a sprite is set up; every field has a sensible default.
+struct SpriteOptions {
+    SpriteOptions() = default;
+    SpriteOptions(Vec2 pivotAt, float pixels = 100, SpriteBorder borders = {})
+        : pivot(pivotAt), pixelsPerUnit(pixels), border(borders) {}
+
+    Vec2 pivot{0.5f, 0.5f};      // 0..1 across the sprite from its bottom-left corner
+    float pixelsPerUnit = 100;   // sprite pixels per world unit
+    SpriteBorder border;
+};
+
+class Sprite {
+public:
+    const std::string& Name() const { return _name; }
+    // Size in the sprite's own pixels (the units its painter drew in).
+    Vec2 Size() const { return _size; }
+    Vec2 Pivot() const { return _options.pivot; }
+    float PixelsPerUnit() const { return _options.pixelsPerUnit; }
+    const SpriteBorder& Border() const { return _options.border; }
+    Vec2 WorldSize() const { return _size / _options.pixelsPerUnit; }
+    bool IsPainted() const { return static_cast<bool>(_painter); }
+
+    // --- engine use ---
+    // The texture on a device, painted or loaded on first use; null when it cannot be made.
+    // wantedScale is how many screen pixels one sprite pixel covers where it is drawn: a painted
+    // sprite drawn much larger than its texture is painted again at that density (never below
+    // the library's paint scale), so it stays sharp without repainting during small changes.
+    Texture* TextureFor(RenderDevice& device, float wantedScale = 0) const;
+    // Texture pixels per sprite pixel (painted sprites follow the screen's density).
+    float TextureScale() const { return _textureScale; }
+    // Drops the texture so the next draw makes it again.
+    void Invalidate() const;
+
+private:
+    friend class SpriteLibrary;
+    static constexpr float MAX_TEXTURE_SIZE = 4096;
+    float MaxPaintScale() const;
+    using Painter = std::function<void(Canvas&)>;
+    Sprite(std::string name, Vec2 size, SpriteOptions options);
+
+    std::string _name;
+    Vec2 _size;
+    SpriteOptions _options;
+    Painter _painter;                               // painted sprites
+    std::string _file;                              // loaded sprites
+    mutable std::vector<std::uint32_t> _loaded;     // a loaded file's pixels until the first upload
+    mutable int _loadedWidth = 0, _loadedHeight = 0;
+    mutable std::unique_ptr<Texture> _texture;
+    mutable float _textureScale = 1;
+};
+
+}  // namespace engine

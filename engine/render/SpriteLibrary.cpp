@@ -1,0 +1,177 @@
+#include "engine/render/SpriteLibrary.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "engine/log/Log.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+namespace {
+
+struct LibraryState {
+    std::map<std::string, std::unique_ptr<Sprite>> sprites;
+    std::map<std::string, SpriteOptions> fileOptions;  // options given before a file sprite is loaded
+    std::set<std::string> missing;                     // names already reported
+    float paintScale = 1;
+};
+
+LibraryState& State() {
+    static LibraryState state;
+    return state;
+}
+
+// Reads a PNG into 0xRRGGBBAA pixels.
+bool LoadPixels(const std::string& file, std::vector<std::uint32_t>& pixels, int& width, int& height) {
+    SDL_Surface* raw = IMG_Load(file.c_str());
+    if (!raw) {
+        Log::Error("Cannot read image " + file + ": " + IMG_GetError());
+        return false;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA8888, 0);
+    SDL_FreeSurface(raw);
+    if (!rgba) return false;
+    width = rgba->w;
+    height = rgba->h;
+    pixels.resize(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        SDL_memcpy(&pixels[static_cast<std::size_t>(y) * width], static_cast<std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                   static_cast<std::size_t>(width) * 4);
+    SDL_FreeSurface(rgba);
+    Canvas::BleedEdges(pixels, width, height);
+    return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- sprite
+
+Sprite::Sprite(std::string name, Vec2 size, SpriteOptions options)
+    : _name(std::move(name)), _size(size), _options(options) {
+    if (_options.pixelsPerUnit <= 0) _options.pixelsPerUnit = 100;
+}
+
+void Sprite::Invalidate() const { _texture.reset(); }
+
+float Sprite::MaxPaintScale() const {
+    // Textures stay within what every graphics device accepts.
+    return std::min(MAX_TEXTURE_SIZE / std::max(_size.x, 1.0f), MAX_TEXTURE_SIZE / std::max(_size.y, 1.0f));
+}
+
+Texture* Sprite::TextureFor(RenderDevice& device, float wantedScale) const {
+    // Painted sprites drawn clearly larger than their texture are painted again, sharper.
+    bool tooCoarse = _painter && wantedScale > _textureScale * 1.3f && _textureScale < MaxPaintScale();
+    if (_texture && _texture->BelongsTo(device.Owner()) && !tooCoarse) return _texture.get();
+    _texture.reset();
+    if (_painter) {
+        // Quantised up so that a slowly growing sprite repaints only every 30 % or so.
+        float wanted = wantedScale > 0 ? std::exp2(std::ceil(std::log2(wantedScale) * 3) / 3) : 0;
+        float scale = std::min(std::max(State().paintScale, wanted), MaxPaintScale());
+        Canvas canvas(static_cast<int>(_size.x), static_cast<int>(_size.y), scale);
+        _painter(canvas);
+        auto pixels = canvas.ToRgba();
+        _texture = device.CreateTexture(pixels.data(), canvas.PixelWidth(), canvas.PixelHeight());
+        _textureScale = static_cast<float>(canvas.PixelWidth()) / _size.x;
+    } else {
+        if (_loaded.empty() && !LoadPixels(_file, _loaded, _loadedWidth, _loadedHeight)) return nullptr;
+        _texture = device.CreateTexture(_loaded.data(), _loadedWidth, _loadedHeight);
+        _textureScale = 1;
+        _loaded.clear();
+        _loaded.shrink_to_fit();
+    }
+    return _texture.get();
+}
+
+// ---------------------------------------------------------------- library
+
+void SpriteLibrary::RegisterPainted(const std::string& name, int width, int height, Painter painter,
+                                    SpriteOptions options) {
+    LibraryState& s = State();
+    Vec2 size{static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+    auto& slot = s.sprites[name];
+    if (slot) {
+        // Keep the object so pointers held by renderers stay valid.
+        slot->_size = size;
+        slot->_options = options;
+        slot->_file.clear();
+        slot->Invalidate();
+    } else {
+        slot.reset(new Sprite(name, size, options));
+    }
+    slot->_painter = std::move(painter);
+    s.missing.erase(name);
+}
+
+void SpriteLibrary::SetOptions(const std::string& name, SpriteOptions options) {
+    LibraryState& s = State();
+    if (auto it = s.sprites.find(name); it != s.sprites.end()) {
+        it->second->_options = options;
+        return;
+    }
+    s.fileOptions[name] = options;
+}
+
+const Sprite* SpriteLibrary::Get(const std::string& name) {
+    LibraryState& s = State();
+    if (auto it = s.sprites.find(name); it != s.sprites.end()) return it->second.get();
+    if (name.empty() || s.missing.count(name)) return nullptr;
+    auto file = Resources::Find(name, {".png"});
+    std::vector<std::uint32_t> pixels;
+    int w = 0, h = 0;
+    if (!file || !LoadPixels(*file, pixels, w, h)) {
+        Log::Warning("Sprite not found: " + name);
+        s.missing.insert(name);
+        return nullptr;
+    }
+    SpriteOptions options;
+    if (auto it = s.fileOptions.find(name); it != s.fileOptions.end()) options = it->second;
+    auto sprite = std::unique_ptr<Sprite>(new Sprite(name, {static_cast<float>(w), static_cast<float>(h)}, options));
+    sprite->_file = *file;
+    sprite->_loaded = std::move(pixels);
+    sprite->_loadedWidth = w;
+    sprite->_loadedHeight = h;
+    return (s.sprites[name] = std::move(sprite)).get();
+}
+
+bool SpriteLibrary::Has(const std::string& name) {
+    LibraryState& s = State();
+    return s.sprites.count(name) || (!name.empty() && Resources::Find(name, {".png"}).has_value());
+}
+
+void SpriteLibrary::Invalidate(const std::string& name) {
+    if (auto it = State().sprites.find(name); it != State().sprites.end()) it->second->Invalidate();
+}
+
+void SpriteLibrary::InvalidateAll() {
+    for (auto& [name, sprite] : State().sprites) sprite->Invalidate();
+}
+
+void SpriteLibrary::SetPaintScale(float scale) {
+    LibraryState& s = State();
+    scale = std::clamp(scale, 0.125f, 8.0f);
+    if (std::fabs(scale - s.paintScale) < 0.01f * s.paintScale) return;
+    s.paintScale = scale;
+    for (auto& [name, sprite] : s.sprites)
+        if (sprite->IsPainted()) sprite->Invalidate();
+}
+
+float SpriteLibrary::PaintScale() { return State().paintScale; }
+
+void SpriteLibrary::Clear() {
+    LibraryState& s = State();
+    s.sprites.clear();
+    s.fileOptions.clear();
+    s.missing.clear();
+    s.paintScale = 1;
+}
+
+void SpriteLibrary::ReleaseTextures() { InvalidateAll(); }
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/ui/UISprite.h"
+
+#include <algorithm>
+
+#include "engine/render/RenderContext.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteLibrary.h"
+
+namespace engine {
+
+const Sprite* UISprite::GetSprite() const { return _spriteName.empty() ? nullptr : SpriteLibrary::Get(_spriteName); }
+
+void UISprite::SetFillAmount(float amount) { _fill = std::clamp(amount, 0.0f, 1.0f); }
+
+void UISprite::MakePixelPerfect() {
+    if (const Sprite* sprite = GetSprite()) SetSize(sprite->Size());
+}
+
+void UISprite::DrawWidget(RenderContext& context, const Affine2& transform, const Color& color) {
+    const Sprite* sprite = GetSprite();
+    if (!sprite || color.a <= 0) return;
+    Rect local = LocalRect();
+    switch (_type) {
+        case UISpriteType::Simple:
+            context.DrawSprite(*sprite, transform, local, color, _flipX);
+            break;
+        case UISpriteType::Sliced:
+            context.DrawSpriteSliced(*sprite, transform, local, color, 1);
+            break;
+        case UISpriteType::Filled: {
+            if (_fill <= 0) return;
+            Vec2 size = sprite->Size();
+            Rect region{0, 0, size.x * _fill, size.y};
+            Rect part{local.x, local.y, local.width * _fill, local.height};
+            context.DrawSpriteRegion(*sprite, region, transform, part, color);
+            break;
+        }
+    }
+}
+
+}  // namespace engine

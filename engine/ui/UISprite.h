@@ -1,0 +1,45 @@
+#pragma once
+// A widget that draws a sprite from the SpriteLibrary over its rectangle: stretched (Simple),
+// nine-sliced by the sprite's borders (Sliced; one sprite pixel per UI unit at the corners), or
+// filled from the left by FillAmount (Filled; progress bars and jars).
+#include <string>
+
+#include "engine/ui/UIWidget.h"
+
+namespace engine {
+
+class Sprite;
+
+enum class UISpriteType { Simple, Sliced, Filled };
+
+class UISprite : public UIWidget {
+public:
+    UISprite() = default;
+    explicit UISprite(std::string spriteName) : _spriteName(std::move(spriteName)) {}
+
+    const std::string& SpriteName() const { return _spriteName; }
+    void SetSpriteName(std::string name) { _spriteName = std::move(name); }
+    // Null when unnamed or missing (a missing name is logged once).
+    const Sprite* GetSprite() const;
+
+    UISpriteType Type() const { return _type; }
+    void SetType(UISpriteType type) { _type = type; }
+    float FillAmount() const { return _fill; }
+    // 0..1 (clamped).
+    void SetFillAmount(float amount);
+    bool FlipX() const { return _flipX; }
+    void SetFlipX(bool flip) { _flipX = flip; }
+
+    // Size ← the sprite's own size (one UI unit per sprite pixel).
+    void MakePixelPerfect();
+
+    void DrawWidget(RenderContext& context, const Affine2& transform, const Color& color) override;
+
+private:
+    std::string _spriteName;
+    UISpriteType _type = UISpriteType::Simple;
+    float _fill = 1;
+    bool _flipX = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Canvas.h"
+
+using engine::Brush;
+using engine::Canvas;
+using engine::Color;
+using engine::Rect;
+using engine::Shape;
+using engine::Vec2;
+
+namespace {
+
+const Color RED{1, 0, 0, 1};
+
+}  // namespace
+
+TEST(Canvas, ShapesCoverTheirInsideLeaveTheOutsideAndBlendTheEdgePixel) {
+    struct Case {
+        const char* name;
+        Shape shape;
+        Vec2 inside, outside, edge;  // edge: a pixel centre half a pixel from the outline
+    };
+    // Each edge point is a pixel whose centre lies on the outline.
+    const Case cases[] = {
+        {"circle", Shape::Circle({20, 20}, 10.5f), {20, 20}, {28, 28}, {30, 20}},
+        // The rounded corner leaves the rectangle's corner empty.
+        {"rounded rect", Shape::RoundedRect({5, 5, 30.5f, 20}, 8), {20, 15}, {5.5f, 5.5f}, {35, 15}},
+        {"ring", Shape::Ring({20, 20}, 6, 10.5f), {20, 12}, {20, 20}, {20, 9}},
+        // A concave L: the notch is outside.
+        {"polygon", Shape::Polygon({{5, 5}, {35.5f, 5}, {35.5f, 15}, {15, 15}, {15, 35}, {5, 35}}), {10, 30}, {30, 30}, {35, 10}},
+        {"capsule", Shape::Capsule({8, 20}, {32, 20}, 3.5f), {20, 20}, {20, 26}, {35, 20}},
+        {"ellipse", Shape::Ellipse({20, 20}, {15.5f, 5}), {30, 20}, {20, 28}, {35, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas canvas(40, 40);
+        canvas.Fill(c.shape, RED);
+        EXPECT_EQ(canvas.ColorAt(c.inside), RED);
+        EXPECT_EQ(canvas.ColorAt(c.outside).a, 0);
+        float edge = canvas.ColorAt(c.edge).a;
+        EXPECT_GT(edge, 0.2f);
+        EXPECT_LT(edge, 0.8f);
+    }
+}
+
+TEST(Canvas, StrokesGradientsShadowsAndErasingPaintWhereExpected) {
+    Canvas canvas(60, 60);
+    canvas.Stroke(Shape::Circle({30, 30}, 20), 4, RED);
+    EXPECT_EQ(canvas.ColorAt({30, 10.5f}), RED);  // on the outline
+    EXPECT_EQ(canvas.ColorAt({30, 30}).a, 0);     // the inside stays empty
+
+    canvas.Clear();
+    canvas.FillRect({0, 0, 60, 10}, Brush::Linear({0, 0}, Color{0, 0, 1}, {60, 0}, Color{1, 1, 1}));
+    EXPECT_LT(canvas.ColorAt({0.5f, 5}).r, 0.02f);
+    EXPECT_NEAR(canvas.ColorAt({30.5f, 5}).r, 0.5f, 0.02f);
+    EXPECT_GT(canvas.ColorAt({59.5f, 5}).r, 0.98f);
+
+    // A shadow is solid deep inside and fades smoothly across its blur.
+    canvas.Clear();
+    canvas.Shadow(Shape::Circle({30, 30}, 15), {0, 5}, 6, Color{0, 0, 0, 0.5f});
+    EXPECT_NEAR(canvas.ColorAt({30, 35}).a, 0.5f, 0.01f);
+    float previous = 1;
+    for (float y = 44; y <= 58; y += 2) {
+        float a = canvas.ColorAt({30, y}).a;
+        EXPECT_LE(a, previous);
+        previous = a;
+    }
+    EXPECT_EQ(canvas.ColorAt({30, 57}).a, 0);
+
+    canvas.Clear(RED);
+    canvas.Erase(Shape::Circle({30, 30}, 5));
+    EXPECT_EQ(canvas.ColorAt({30, 30}).a, 0);
+    EXPECT_EQ(canvas.ColorAt({45, 30}), RED);
+}
+
+TEST(Canvas, ScaleAddsPixelsButPaintersKeepDrawingInUnits) {
+    Canvas canvas(10, 10, 3);
+    ASSERT_EQ(canvas.PixelWidth(), 30);
+    canvas.FillCircle({5, 5}, 3, RED);
+    EXPECT_EQ(canvas.PixelAt(15, 15), RED);
+    EXPECT_EQ(canvas.PixelAt(15, 4).a, 0);  // 1.5 units from the top: outside r = 3
+    EXPECT_EQ(canvas.ColorAt({5, 2.5f}), RED);
+}
+
+TEST(Canvas, ExportsStraightAlphaRgbaWithTheColourBledUnderClearNeighbours) {
+    Canvas canvas(4, 1);
+    canvas.FillRect({0, 0, 1, 1}, Color{1, 0, 0, 0.5f});
+    auto rgba = canvas.ToRgba();
+    ASSERT_EQ(rgba.size(), 4u);
+    EXPECT_EQ(rgba[0], 0xFF000080u);  // not darkened by premultiplying
+    EXPECT_EQ(rgba[1], 0xFF000000u);  // clear, but red underneath for filtering
+    EXPECT_EQ(rgba[2], 0u);           // too far to matter
+}

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Headless.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+
+using engine::Camera;
+using engine::Canvas;
+using engine::Color;
+using engine::GameObject;
+using engine::ShapeKind;
+using engine::ShapeRenderer;
+using engine::SpriteLibrary;
+using engine::SpriteRenderer;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+const Color BACKGROUND{0, 0, 1};
+const Color RED{1, 0, 0}, GREEN{0, 1, 0}, YELLOW{1, 1, 0}, WHITE{1, 1, 1}, GREY{0.5f, 0.5f, 0.5f};
+
+// 90 × 160 pixels showing 9 × 16 world units: 10 pixels per unit, the origin at the centre.
+struct World10 : Headless {
+    World10() : Headless(90, 160) {
+        auto& camera = world.CreateObject("Camera").AddComponent<Camera>();
+        camera.SetOrthographicSize(8);
+        camera.SetBackgroundColor(BACKGROUND);
+    }
+    ShapeRenderer& Square(const char* name, Vec3 position, float size, Color color, int order) {
+        GameObject& o = world.CreateObject(name);
+        o.SetPosition(position);
+        auto& shape = o.AddComponent<ShapeRenderer>(ShapeKind::Rectangle, Vec2{size, size}, color);
+        shape.SetSortingOrder(order);
+        return shape;
+    }
+    Color World(float x, float y) const { return At(45 + x * 10, 80 + y * 10); }
+};
+
+}  // namespace
+
+TEST(Renderer, DrawsBackgroundThenWorldBySortingOrderDepthAndCreationThenLayers) {
+    World10 w;
+    w.Square("nearer", {0, 0, -1}, 2, YELLOW, 1);
+    w.Square("farther, created later", {0, 0, 0}, 4, RED, 1);
+    w.Square("same order and depth, created later", {1.5f, 0, 0}, 1, WHITE, 1);
+    w.Square("lower order, created last", {0, 0, 0}, 6, GREEN, 0);
+    // Layers draw in screen pixels above the world, by order whatever order they were added in.
+    w.renderer->AddOverlay([](engine::RenderContext& c) { c.FillRect({0, 0, 10, 10}, WHITE); });
+    w.renderer->AddLayer(engine::Renderer::UI_LAYER, [](engine::RenderContext& c) { c.FillRect({0, 0, 20, 20}, GREY); });
+    w.Frame();
+
+    EXPECT_TRUE(Near(w.World(0, 0), YELLOW));
+    EXPECT_TRUE(Near(w.World(1.5f, 0), WHITE));
+    EXPECT_TRUE(Near(w.World(-1.5f, 0), RED));
+    EXPECT_TRUE(Near(w.World(-2.6f, 0), GREEN));
+    EXPECT_TRUE(Near(w.World(0, 6), BACKGROUND));
+    EXPECT_TRUE(Near(w.At(5, 5), WHITE));
+    EXPECT_TRUE(Near(w.At(15, 15), GREY));
+    EXPECT_EQ(w.renderer->LastDrawCount(), 4);
+}
+
+TEST(Renderer, ScreenshotWritesThePictureOfTheGameView) {
+    World10 w;
+    w.Square("red", {0, 0, 0}, 2, RED, 0);
+    auto path = std::filesystem::temp_directory_path() / "huefall-render-test" / "shot.png";
+    std::filesystem::remove(path);
+    ASSERT_TRUE(w.renderer->SaveScreenshot(w.world, path.string()));
+    // A PNG of the view's size: the signature, then the header chunk's width and height.
+    std::ifstream file(path, std::ios::binary);
+    std::vector<unsigned char> head(24);
+    ASSERT_TRUE(file.read(reinterpret_cast<char*>(head.data()), 24));
+    EXPECT_EQ(std::string(head.begin() + 1, head.begin() + 4), "PNG");
+    auto be32 = [&](int at) { return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]; };
+    EXPECT_EQ(be32(16), 90);
+    EXPECT_EQ(be32(20), 160);
+    w.pixels = w.renderer->ReadPixels();
+    EXPECT_TRUE(Near(w.World(0, 0), RED));  // what was saved is what was drawn
+}
+
+TEST(Renderer, AMissingSpriteLogsOneLineAndDrawsNothing) {
+    engine::LogCapture log;
+    World10 w;
+    w.world.CreateObject("ghost").AddComponent<SpriteRenderer>("Sprites/NoSuchSprite");
+    w.Frame();
+    w.Frame();
+    EXPECT_EQ(log.Count("Sprite not found: Sprites/NoSuchSprite"), 1);
+    EXPECT_TRUE(Near(w.World(0, 0), BACKGROUND));
+}
+
+TEST(Renderer, PaintedSpritesArePaintedOnFirstDrawAndAgainOnlyWhenInvalidated) {
+    World10 w;
+    int paints = 0;
+    SpriteLibrary::RegisterPainted("dot", 40, 40, [&](Canvas& c) {
+        ++paints;
+        c.FillCircle({20, 20}, 20, RED);
+    }, {{0.5f, 0.5f}, 10});
+    auto& sprite = w.world.CreateObject("dot").AddComponent<SpriteRenderer>("dot");
+    EXPECT_EQ(paints, 0);
+    w.Frame();
+    w.Frame();
+    EXPECT_EQ(paints, 1);
+    EXPECT_TRUE(Near(w.World(0, 0), RED));
+    EXPECT_TRUE(Near(w.World(1.8f, 1.8f), BACKGROUND));  // outside the circle, inside its square
+
+    SpriteLibrary::Invalidate("dot");
+    w.Frame();
+    EXPECT_EQ(paints, 2);
+    // A tint multiplies the sprite's colours; a shared material's _Color multiplies again.
+    sprite.SetColor({1, 1, 1, 0.5f});
+    auto material = std::make_shared<engine::Material>("liquid");
+    material->SetColor("_Color", {0, 0, 0, 1});
+    sprite.SetSharedMaterial(material);
+    w.Frame();
+    EXPECT_TRUE(Near(w.World(0, 0), Color{0, 0, 0.5f}));  // half-clear black over blue
+    EXPECT_EQ(paints, 2);
+}
+
+TEST(SpriteRenderer, BoundsFollowThePivotScaleAndRotation) {
+    World10 w;
+    SpriteLibrary::RegisterPainted("bar", 100, 50, [](Canvas&) {}, {{0, 0}, 100});
+    GameObject& o = w.world.CreateObject("bar");
+    auto& sprite = o.AddComponent<SpriteRenderer>("bar");
+    o.SetPosition({1, 2, 0});
+    o.SetLocalScale({2, 2, 1});
+    engine::Bounds b = sprite.Bounds();
+    EXPECT_NEAR(b.Min().x, 1, 1e-4f);
+    EXPECT_NEAR(b.Min().y, 2, 1e-4f);
+    EXPECT_NEAR(b.size.x, 2, 1e-4f);
+    EXPECT_NEAR(b.size.y, 1, 1e-4f);
+    EXPECT_TRUE(b.Contains(Vec3{2.9f, 2.9f, 0}));
+    EXPECT_FALSE(b.Contains(Vec3{3.1f, 2.5f, 0}));
+
+    o.SetRotation(90);
+    b = sprite.Bounds();
+    EXPECT_NEAR(b.size.x, 1, 1e-4f);
+    EXPECT_NEAR(b.size.y, 2, 1e-4f);
+    EXPECT_NEAR(b.Max().x, 1, 1e-4f);  // swung up and to the left of the pivot
+
+    // A renderer's own material is a copy: the shared one, and its other users, are untouched.
+    auto shared = std::make_shared<engine::Material>();
+    shared->SetColor("_StrokeColor", RED);
+    sprite.SetSharedMaterial(shared);
+    sprite.GetMaterial()->SetColor("_StrokeColor", GREEN);
+    EXPECT_EQ(shared->GetColor("_StrokeColor"), RED);
+    EXPECT_EQ(sprite.GetMaterial()->GetColor("_StrokeColor"), GREEN);
+}
