@@ -1,0 +1,78 @@
+#include "engine/physics/ContactTable.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine::detail {
+
+std::size_t ContactTable::Hash(PairKey key) {
+    // splitmix64 over both ids: collider ids are sequential, so they need mixing.
+    std::uint64_t z = key.low * 0x9E3779B97F4A7C15ull ^ (key.high + 0x632BE59BD9B4E019ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<std::size_t>(z ^ (z >> 31));
+}
+
+std::size_t ContactTable::Probe(PairKey key) const {
+    std::size_t mask = _slots.size() - 1;
+    std::size_t i = Hash(key) & mask;
+    while (_slots[i] != 0 && !(_pairs[_slots[i] - 1].key == key)) i = (i + 1) & mask;
+    return i;
+}
+
+ContactPair* ContactTable::Find(PairKey key) {
+    if (_slots.empty()) return nullptr;
+    std::size_t slot = Probe(key);
+    return _slots[slot] ? &_pairs[_slots[slot] - 1] : nullptr;
+}
+
+ContactPair& ContactTable::Insert(PairKey key) {
+    // Keep the index at most half full so probes stay short.
+    if ((_pairs.size() + 1) * 2 > _slots.size()) Rehash(_slots.empty() ? 64 : _slots.size() * 2);
+    std::size_t slot = Probe(key);
+    _pairs.push_back(ContactPair{});
+    _pairs.back().key = key;
+    _slots[slot] = static_cast<std::uint32_t>(_pairs.size());
+    return _pairs.back();
+}
+
+void ContactTable::Erase(PairKey key) {
+    if (_slots.empty()) return;
+    std::size_t mask = _slots.size() - 1;
+    std::size_t hole = Probe(key);
+    if (_slots[hole] == 0) return;
+    std::uint32_t erased = _slots[hole] - 1;
+
+    // Backward-shift deletion: pull later entries of the probe run into the hole unless their home
+    // slot lies cyclically after the hole.
+    for (std::size_t j = (hole + 1) & mask; _slots[j] != 0; j = (j + 1) & mask) {
+        std::size_t home = Hash(_pairs[_slots[j] - 1].key) & mask;
+        bool staysPut = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
+        if (staysPut) continue;
+        _slots[hole] = _slots[j];
+        hole = j;
+    }
+    _slots[hole] = 0;
+
+    // Keep the pairs dense: the last one fills the gap and its slot is pointed at the new place.
+    std::uint32_t last = static_cast<std::uint32_t>(_pairs.size() - 1);
+    if (erased != last) {
+        std::size_t lastSlot = Probe(_pairs[last].key);
+        _pairs[erased] = std::move(_pairs[last]);
+        _slots[lastSlot] = erased + 1;
+    }
+    _pairs.pop_back();
+}
+
+void ContactTable::Clear() {
+    _pairs.clear();
+    std::fill(_slots.begin(), _slots.end(), 0);
+}
+
+void ContactTable::Rehash(std::size_t slotCount) {
+    _slots.assign(slotCount, 0);
+    for (std::size_t i = 0; i < _pairs.size(); ++i)
+        _slots[Probe(_pairs[i].key)] = static_cast<std::uint32_t>(i + 1);
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,63 @@
+#pragma once
+// Private to engine/physics. The collider pairs that touch (or overlap, for triggers), keyed by the
+// two colliders' ids: a dense array of pairs for the per-step walk, with an open-addressing index,
+// so the thousands of pairs in a pile of drops cost no allocation per step once the table has grown.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+class b2Contact;
+
+namespace engine {
+class Collider2D;
+}
+
+namespace engine::detail {
+
+// The two collider ids, smaller first.
+struct PairKey {
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+    bool operator==(const PairKey&) const = default;
+};
+
+inline constexpr std::uint8_t TOLD_LOW = 1;
+inline constexpr std::uint8_t TOLD_HIGH = 2;
+
+struct ContactPair {
+    PairKey key;
+    Weak<Collider2D> low;  // the collider with the smaller id
+    Weak<Collider2D> high;
+    b2Contact* contact = nullptr;  // one touching Box2D contact of the pair, when known
+    int touching = 0;              // touching Box2D contacts (a collider may have several shapes)
+    std::uint32_t stamp = 0;       // the step that last queued an Enter or Exit (no Stay then)
+    bool sensor = false;
+    bool limbo = false;     // shapes rebuilt: the next step tells whether the pair still touches
+    std::uint8_t told = 0;  // sides told Enter and not yet Exit: TOLD_LOW | TOLD_HIGH
+};
+
+class ContactTable {
+public:
+    ContactPair* Find(PairKey key);
+    // The key must not be in the table. The reference is valid until the next Insert or Erase.
+    ContactPair& Insert(PairKey key);
+    // Moves the last pair into the erased one's place.
+    void Erase(PairKey key);
+    void Clear();
+
+    std::size_t Size() const { return _pairs.size(); }
+    ContactPair& At(std::size_t index) { return _pairs[index]; }
+
+private:
+    static std::size_t Hash(PairKey key);
+    // The slot holding the key, or the empty slot where it would go.
+    std::size_t Probe(PairKey key) const;
+    void Rehash(std::size_t slotCount);
+
+    std::vector<ContactPair> _pairs;
+    std::vector<std::uint32_t> _slots;  // index into _pairs + 1; 0 is empty
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,247 @@
+#pragma once
+// Private to engine/physics: the Box2D side of the physics layer, shared by its .cpp files. No public
+// header includes it, so game code never sees Box2D.
+#include <box2d/box2d.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Vec.h"
+#include "engine/physics/ContactTable.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+class Collider2D;
+class GameObject;
+class Rigidbody2D;
+struct Collision2D;
+}  // namespace engine
+
+namespace engine::detail {
+
+class PhysicsState;
+
+// One Box2D body and the object whose pose it shares: a Rigidbody2D's, or the own static body of a
+// collider that has no rigidbody.
+struct PhysicsBody {
+    PhysicsState* state = nullptr;
+    b2Body* body = nullptr;
+    GameObject* object = nullptr;
+    Rigidbody2D* rigidbody = nullptr;  // null for a lone collider's static body
+    std::vector<Collider2D*> colliders;
+    // The object's pose when body and object last agreed (game units, degrees). A difference at the
+    // next step means code moved the object.
+    Vec2 syncedPosition;
+    float syncedRotation = 0;
+    std::size_t index = 0;  // in PhysicsState::bodies
+    // MovePosition / MoveRotation for the next step, and the body's own velocity to resume after it.
+    bool moveQueued = false;
+    bool rotateQueued = false;
+    bool restoreVelocity = false;
+    Vec2 moveTarget;
+    float rotateTarget = 0;
+    b2Vec2 ownVelocity{0, 0};
+    float ownAngularVelocity = 0;
+};
+
+// Where a collider's shapes live while it is attached.
+struct ColliderSlot {
+    PhysicsBody* body = nullptr;
+    std::vector<b2Fixture*> fixtures;
+    Vec3 scale{1, 1, 1};  // the object's lossy scale the shapes were built with
+    Vec2 placePosition;   // a child collider's place on its body's object when built
+    float placeRotation = 0;
+    int layer = 0;  // the object's layer, read by the contact filter inside the step
+    int pairs = 0;  // entries in the contact table
+};
+
+// What happens to a collider's touching pairs when its shapes go away.
+enum class ExitMode {
+    Immediate,  // it leaves: Exit events now
+    Limbo,      // it is rebuilt: the next step tells which pairs still touch
+    Quiet,      // teardown: forget the pairs, call no game code
+};
+
+// Turns shapes described in a collider object's local space into fixtures on a body, in metres and in
+// the body's frame (the body object's current pose, so a pending teleport does not skew them).
+class ShapeBuilder {
+public:
+    ShapeBuilder(const Collider2D& collider, const PhysicsBody& body, float metresPerUnit,
+                 const b2FixtureDef& def, std::vector<b2Fixture*>& out);
+
+    void Circle(Vec2 center, float radius);
+    // Any simple polygon, either winding.
+    void Polygon(const std::vector<Vec2>& points);
+    // Two-sided segments between consecutive points.
+    void Edges(const std::vector<Vec2>& points);
+    // A one-sided chain: solid on the right of the walking direction as drawn.
+    void Chain(const std::vector<Vec2>& points, bool loop);
+
+private:
+    b2Vec2 ToBody(Vec2 local) const;
+    std::vector<b2Vec2> ToBody(const std::vector<Vec2>& points) const;
+    void AddShape(const b2Shape& shape);
+    void AddConvex(const b2Vec2* points, int count);
+
+    b2FixtureDef _def;
+    b2Body* _body;
+    std::vector<b2Fixture*>* _out;
+    float _metres;
+    Vec2 _offset;
+    Vec2 _scale;
+    Vec2 _position;  // the collider object's world pose
+    float _cos = 1, _sin = 0;
+    b2Transform _bodyFrame;  // the body object's world pose, in metres
+    bool _mirrored = false;
+};
+
+// A pair that left while touching, to be told once the world is consistent again.
+struct PendingExit {
+    Weak<Collider2D> low;
+    Weak<Collider2D> high;
+    Weak<Rigidbody2D> lowBody;
+    Weak<Rigidbody2D> highBody;
+    Vec2 relativeVelocity;  // high's body minus low's, units/s
+    bool sensor = false;
+    std::uint8_t told = 0;  // the sides that were told Enter
+};
+
+// The contact data of one event, read once for both sides when a handler first asks (Collision2D).
+struct TouchSource {
+    PhysicsState* state = nullptr;
+    const PairKey* key = nullptr;  // null for an Exit: no points
+    const Weak<Collider2D>* low = nullptr;
+    const Weak<Collider2D>* high = nullptr;
+    bool velocityKnown = false;
+    Vec2 relativeVelocity;  // high's body minus low's
+    bool read = false;
+    int pointCount = 0;
+    Vec2 points[2];
+    Vec2 normal;  // towards the low side
+
+    void Fill(const Collision2D& collision);
+};
+
+// Everything behind PhysicsWorld.
+class PhysicsState final : public b2ContactListener, public b2ContactFilter {
+public:
+    explicit PhysicsState(const PhysicsSettings& settings);
+    ~PhysicsState() override;
+
+    // --- units ---
+    float Metres() const { return settings.unitsToMetres; }
+    b2Vec2 ToMetres(Vec2 v) const { return {v.x * settings.unitsToMetres, v.y * settings.unitsToMetres}; }
+    Vec2 ToUnits(b2Vec2 v) const { return {v.x / settings.unitsToMetres, v.y / settings.unitsToMetres}; }
+
+    // --- used by the components ---
+    void EnableRigidbody(Rigidbody2D& rigidbody);
+    void DisableRigidbody(Rigidbody2D& rigidbody, ExitMode mode);
+    // The rigidbody's body, created now if the component is enabled on an active object.
+    PhysicsBody* EnsureBody(Rigidbody2D& rigidbody);
+    void ApplyBodyType(Rigidbody2D& rigidbody);
+    void ApplySimulated(Rigidbody2D& rigidbody);
+    void ApplyContinuous(Rigidbody2D& rigidbody);
+    void RefreshMass(PhysicsBody& body);
+
+    void AttachCollider(Collider2D& collider);
+    void DetachCollider(Collider2D& collider, ExitMode mode);
+    void RebuildCollider(Collider2D& collider);
+    void SwitchTrigger(Collider2D& collider);
+    void RefilterCollider(Collider2D& collider);
+    void RefreshSurface(Collider2D& collider);
+
+    // --- the step ---
+    void Step(float dt);
+
+    // --- b2ContactListener / b2ContactFilter (inside b2World::Step: record only) ---
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+    bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
+
+    static Collider2D* ColliderOf(b2Fixture* fixture) {
+        return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+    }
+    bool LayerMaskHas(std::uint32_t mask, const Collider2D& collider) const;
+    void RefilterAll();
+    int TouchingPairs() const { return static_cast<int>(_pairs.Size()); }
+
+    PhysicsSettings settings;
+    b2World world;
+    std::array<std::uint32_t, PhysicsWorld::LAYER_COUNT> layerMasks{};
+    double lastSolveMicroseconds = 0;
+    double lastTotalMicroseconds = 0;
+
+private:
+    struct RawContact {
+        Collider2D* a;
+        Collider2D* b;
+        b2Contact* contact;
+        Vec2 relativeVelocity;  // b's body minus a's, units/s, as the touch began
+        bool begin;
+        bool sensor;
+    };
+    enum class EventKind : std::uint8_t { Enter, Stay, Exit };
+    struct PairEvent {
+        PairKey key;
+        EventKind kind;
+        Vec2 relativeVelocity;  // high minus low (Enter only)
+    };
+
+    PhysicsBody* CreateBody(GameObject& object, Rigidbody2D* rigidbody, b2BodyDef def);
+    void DestroyBody(PhysicsBody* body);
+    Rigidbody2D* FindRigidbody(const Collider2D& collider) const;
+    void BuildFixtures(Collider2D& collider);
+    void DestroyFixtures(Collider2D& collider);
+    bool ShapeMoved(const Collider2D& collider) const;
+    void WakeAround(PhysicsBody& body);
+
+    // Pairs.
+    static PairKey KeyOf(const Collider2D& a, const Collider2D& b);
+    ContactPair& InsertPair(PairKey key, Collider2D& low, Collider2D& high, bool sensor);
+    void ErasePair(PairKey key);
+    void EndPairs(Collider2D& collider, ExitMode mode, std::vector<PendingExit>& exits);
+    void EndPair(PairKey key, ExitMode mode, std::vector<PendingExit>& exits);
+    Vec2 VelocityOf(const Collider2D& collider) const;
+    bool Live(const Collider2D* collider) const;
+
+    // Step phases.
+    void SyncFromObjects(float dt);
+    void WriteToObjects();
+    void ProcessContacts();
+    void DeliverEvents();
+    void DeliverExits(std::vector<PendingExit>& exits);
+    // Tells both sides in turn, the low id's first. An Enter or Stay needs the pair (key) to still be in
+    // the table and both colliders live before each call; an Exit goes to the sides in `told`.
+    // relativeVelocity (high's minus low's) is read when asked for if not given.
+    void Deliver(EventKind kind, bool sensor, const PairKey* key, std::uint8_t told,
+                 const Weak<Collider2D>& low, const Weak<Collider2D>& high, Rigidbody2D* lowBody,
+                 Rigidbody2D* highBody, const Vec2* relativeVelocity);
+    // Calls the hooks of the own side's objects; false when the pair stopped being live meanwhile.
+    bool DeliverSide(EventKind kind, bool sensor, const PairKey* key, bool ownIsLow,
+                     const Weak<Collider2D>& own, Rigidbody2D* ownBody, const Weak<Collider2D>& other,
+                     Rigidbody2D* otherBody, TouchSource& touch);
+    bool PairLive(const PairKey& key, const Weak<Collider2D>& a, const Weak<Collider2D>& b);
+
+public:
+    // For TouchSource: the pair's contact points and normal, and the bodies' relative velocity.
+    void ReadTouch(TouchSource& touch);
+    Vec2 RelativeVelocity(const Weak<Collider2D>& low, const Weak<Collider2D>& high) const;
+
+private:
+    std::vector<std::unique_ptr<PhysicsBody>> _bodies;
+    ContactTable _pairs;
+    std::vector<RawContact> _raw;    // filled during b2World::Step, emptied right after it
+    std::vector<PairEvent> _events;  // this step's events, in delivery order
+    std::vector<PairKey> _limbo;     // pairs of rebuilt colliders, settled after the next step
+    std::uint32_t _stepIndex = 0;
+    // Bumped whenever pairs end or colliders leave: until it moves, a pair found live stays live
+    // (short of being destroyed), so delivery need not look everything up before every call.
+    std::uint64_t _epoch = 0;
+    int _continuousBodies = 0;
+    bool _stepping = false;
+};
+
+}  // namespace engine::detail

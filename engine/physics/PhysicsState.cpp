@@ -1,0 +1,857 @@
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/PhysicsInternal.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine::detail {
+namespace {
+
+PhysicsSettings Sanitized(PhysicsSettings s) {
+    if (!(s.unitsToMetres > 0)) s.unitsToMetres = 1;
+    s.velocityIterations = std::max(1, s.velocityIterations);
+    s.positionIterations = std::max(1, s.positionIterations);
+    s.substeps = std::max(1, s.substeps);
+    return s;
+}
+
+b2BodyType ToBox2D(BodyType2D type) {
+    switch (type) {
+        case BodyType2D::Static:
+            return b2_staticBody;
+        case BodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case BodyType2D::Dynamic:
+            break;
+    }
+    return b2_dynamicBody;
+}
+
+Vec2 Rotate(Vec2 v, float degrees) {
+    float r = degrees * DEG_TO_RAD;
+    float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+int LayerIndex(const GameObject& object) {
+    return object.Layer() & (PhysicsWorld::LAYER_COUNT - 1);
+}
+
+// A child collider's pose on its body's object is recomputed from two world poses every step, so it
+// wobbles by rounding; only a real move should rebuild the shapes.
+constexpr float PLACE_TOLERANCE = 1e-4f;  // game units, and degrees for the rotation
+
+using Clock = std::chrono::steady_clock;
+double MicrosecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+}  // namespace
+
+PhysicsState::PhysicsState(const PhysicsSettings& s) : settings(Sanitized(s)), world(b2Vec2(0, 0)) {
+    world.SetGravity(ToMetres(settings.gravity));
+    world.SetContactListener(this);
+    world.SetContactFilter(this);
+    world.SetAllowSleeping(settings.allowSleep);
+    // Forces added by game code apply over the whole physics step, so they are cleared after the last
+    // substep rather than after each.
+    world.SetAutoClearForces(false);
+    world.SetContinuousPhysics(false);
+    layerMasks.fill(PhysicsWorld::ALL_LAYERS);
+}
+
+PhysicsState::~PhysicsState() {
+    // The components may outlive the physics world: leave them detached, without touching Box2D,
+    // which frees every body with the b2World.
+    for (auto& body : _bodies) {
+        for (Collider2D* collider : body->colliders) {
+            collider->_slot->body = nullptr;
+            collider->_slot->fixtures.clear();
+            collider->_slot->pairs = 0;
+        }
+        if (body->rigidbody) body->rigidbody->_body = nullptr;
+    }
+    _bodies.clear();
+    world.SetContactListener(nullptr);
+    world.SetContactFilter(nullptr);
+}
+
+// ---------------------------------------------------------------- bodies
+
+PhysicsBody* PhysicsState::CreateBody(GameObject& object, Rigidbody2D* rigidbody, b2BodyDef def) {
+    auto record = std::make_unique<PhysicsBody>();
+    PhysicsBody& body = *record;
+    body.state = this;
+    body.object = &object;
+    body.rigidbody = rigidbody;
+    body.syncedPosition = object.Position().XY();
+    body.syncedRotation = object.Rotation();
+    def.position = ToMetres(body.syncedPosition);
+    def.angle = body.syncedRotation * DEG_TO_RAD;
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&body);
+    body.body = world.CreateBody(&def);
+    body.index = _bodies.size();
+    _bodies.push_back(std::move(record));
+    return &body;
+}
+
+void PhysicsState::DestroyBody(PhysicsBody* body) {
+    // The caller has already ended the pairs; Box2D's EndContact calls from here are ignored.
+    world.DestroyBody(body->body);
+    std::size_t index = body->index;
+    if (index + 1 != _bodies.size()) {
+        _bodies[index] = std::move(_bodies.back());
+        _bodies[index]->index = index;
+    }
+    _bodies.pop_back();
+}
+
+PhysicsBody* PhysicsState::EnsureBody(Rigidbody2D& rb) {
+    if (rb._body) return rb._body;
+    if (rb.IsDestroying() || !rb.IsActiveAndEnabled()) return nullptr;
+    b2BodyDef def;
+    def.type = ToBox2D(rb._type);
+    def.linearVelocity = ToMetres(rb._velocity);
+    def.angularVelocity = rb._angularVelocity * DEG_TO_RAD;
+    def.linearDamping = rb._drag;
+    def.angularDamping = rb._angularDrag;
+    def.allowSleep = rb._sleepingAllowed;
+    def.fixedRotation = rb._fixedRotation;
+    def.bullet = rb._continuous;
+    def.enabled = rb._simulated;
+    def.gravityScale = rb._gravityScale;
+    rb._body = CreateBody(rb.GetGameObject(), &rb, def);
+    if (rb._continuous) {
+        ++_continuousBodies;
+        world.SetContinuousPhysics(true);
+    }
+    return rb._body;
+}
+
+void PhysicsState::EnableRigidbody(Rigidbody2D& rb) {
+    PhysicsBody* body = EnsureBody(rb);
+    if (!body) return;
+    // Colliders below that were enabled first sit on a static body (or an outer rigidbody's): move
+    // them onto this one, keeping their pairs if they still touch after the next step.
+    for (Collider2D* collider : rb.GetGameObject().GetComponentsInChildren<Collider2D>()) {
+        if (!collider->IsAttached() || collider->_slot->body == body || FindRigidbody(*collider) != &rb)
+            continue;
+        DetachCollider(*collider, ExitMode::Limbo);
+        AttachCollider(*collider);
+    }
+}
+
+void PhysicsState::DisableRigidbody(Rigidbody2D& rb, ExitMode mode) {
+    PhysicsBody* body = rb._body;
+    if (!body) return;
+    std::vector<PendingExit> exits;
+    std::vector<Weak<Collider2D>> colliders;
+    for (Collider2D* collider : body->colliders) {
+        EndPairs(*collider, mode, exits);
+        colliders.emplace_back(collider);
+    }
+    for (Collider2D* collider : body->colliders) {
+        collider->_slot->body = nullptr;
+        collider->_slot->fixtures.clear();  // freed with the body
+    }
+    if (rb._continuous && --_continuousBodies == 0) world.SetContinuousPhysics(false);
+    rb._body = nullptr;
+    DestroyBody(body);
+    if (mode == ExitMode::Quiet) return;
+    // A body that comes back starts at rest.
+    rb._velocity = {};
+    rb._angularVelocity = 0;
+    DeliverExits(exits);
+    // Colliders that stay enabled fall back to an outer rigidbody or their own static body.
+    for (auto& weak : colliders)
+        if (Collider2D* collider = weak.Get()) AttachCollider(*collider);
+}
+
+void PhysicsState::ApplyBodyType(Rigidbody2D& rb) {
+    PhysicsBody* body = rb._body;
+    if (!body) return;
+    // Box2D drops the body's contacts on a type change; pairs that still touch after the next step
+    // carry on without new Enter events.
+    std::vector<PendingExit> unused;
+    for (Collider2D* collider : body->colliders) EndPairs(*collider, ExitMode::Limbo, unused);
+    body->body->SetType(ToBox2D(rb._type));
+    RefreshMass(*body);
+    body->body->SetAwake(true);
+    WakeAround(*body);
+}
+
+void PhysicsState::ApplySimulated(Rigidbody2D& rb) {
+    PhysicsBody* body = rb._body;
+    if (!body || body->body->IsEnabled() == rb._simulated) return;
+    if (rb._simulated) {
+        // It may have been moved while out of the simulation.
+        body->syncedPosition = body->object->Position().XY();
+        body->syncedRotation = body->object->Rotation();
+        body->body->SetTransform(ToMetres(body->syncedPosition), body->syncedRotation * DEG_TO_RAD);
+        body->body->SetEnabled(true);
+        return;
+    }
+    std::vector<PendingExit> exits;
+    for (Collider2D* collider : body->colliders) EndPairs(*collider, ExitMode::Immediate, exits);
+    body->body->SetEnabled(false);
+    DeliverExits(exits);
+}
+
+void PhysicsState::ApplyContinuous(Rigidbody2D& rb) {
+    PhysicsBody* body = rb._body;
+    if (!body || body->body->IsBullet() == rb._continuous) return;
+    body->body->SetBullet(rb._continuous);
+    _continuousBodies += rb._continuous ? 1 : -1;
+    world.SetContinuousPhysics(_continuousBodies > 0);
+}
+
+void PhysicsState::RefreshMass(PhysicsBody& body) {
+    b2Body& b = *body.body;
+    if (!body.rigidbody || b.GetType() != b2_dynamicBody) return;
+    b.ResetMassData();
+    float mass = body.rigidbody->_mass;
+    if (mass <= 0) return;
+    // A fixed mass keeps the shapes' centre and spread: scale the inertia with the mass.
+    b2MassData data;
+    b.GetMassData(&data);
+    if (data.mass > 0) {
+        data.I *= mass / data.mass;
+    } else {
+        data.center.SetZero();
+        data.I = 0.5f * mass * Metres() * Metres();
+    }
+    data.mass = mass;
+    b.SetMassData(&data);
+}
+
+Rigidbody2D* PhysicsState::FindRigidbody(const Collider2D& collider) const {
+    for (const GameObject* o = &collider.GetGameObject(); o; o = o->Parent())
+        for (const auto& component : o->Components())
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(component.get());
+                rb && !rb->IsDestroying() && rb->IsEnabled())
+                return rb;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- colliders
+
+void PhysicsState::AttachCollider(Collider2D& collider) {
+    if (collider.IsAttached() || collider.IsDestroying() || !collider.IsActiveAndEnabled()) return;
+    Rigidbody2D* rb = FindRigidbody(collider);
+    PhysicsBody* body = rb ? EnsureBody(*rb) : nullptr;
+    if (!body) body = CreateBody(collider.GetGameObject(), nullptr, b2BodyDef{});
+    if (!collider._slot) collider._slot = std::make_unique<ColliderSlot>();
+    ColliderSlot& slot = *collider._slot;
+    slot.body = body;
+    slot.layer = LayerIndex(collider.GetGameObject());
+    body->colliders.push_back(&collider);
+    BuildFixtures(collider);
+    RefreshMass(*body);
+    body->body->SetAwake(true);
+}
+
+void PhysicsState::DetachCollider(Collider2D& collider, ExitMode mode) {
+    if (!collider.IsAttached()) return;
+    PhysicsBody* body = collider._slot->body;
+    std::vector<PendingExit> exits;
+    EndPairs(collider, mode, exits);
+    DestroyFixtures(collider);
+    std::erase(body->colliders, &collider);
+    collider._slot->body = nullptr;
+    if (!body->rigidbody) {
+        DestroyBody(body);  // the collider's own static body
+    } else {
+        RefreshMass(*body);
+        body->body->SetAwake(true);
+    }
+    if (mode != ExitMode::Quiet) DeliverExits(exits);
+}
+
+void PhysicsState::RebuildCollider(Collider2D& collider) {
+    if (!collider.IsAttached()) return;
+    PhysicsBody& body = *collider._slot->body;
+    std::vector<PendingExit> unused;
+    EndPairs(collider, ExitMode::Limbo, unused);
+    DestroyFixtures(collider);
+    BuildFixtures(collider);
+    RefreshMass(body);
+    body.body->SetAwake(true);
+    WakeAround(body);
+}
+
+void PhysicsState::SwitchTrigger(Collider2D& collider) {
+    // A sensor flag flipped in place would carry Box2D's contact over unchanged, with no Begin for the
+    // new kind of contact; leaving and rejoining gives the Exit now and the Enter at the next step.
+    Weak<Collider2D> weak(&collider);
+    DetachCollider(collider, ExitMode::Immediate);
+    if (weak.Get()) AttachCollider(collider);
+}
+
+void PhysicsState::RefilterCollider(Collider2D& collider) {
+    if (!collider.IsAttached()) return;
+    ColliderSlot& slot = *collider._slot;
+    slot.layer = LayerIndex(collider.GetGameObject());
+    // Existing contacts are filtered again and new pairs searched at the next step.
+    for (b2Fixture* fixture : slot.fixtures) fixture->Refilter();
+    slot.body->body->SetAwake(true);
+    WakeAround(*slot.body);
+}
+
+void PhysicsState::RefreshSurface(Collider2D& collider) {
+    if (!collider.IsAttached()) return;
+    ColliderSlot& slot = *collider._slot;
+    for (b2Fixture* fixture : slot.fixtures) {
+        fixture->SetFriction(collider._friction);
+        fixture->SetRestitution(collider._bounciness);
+        fixture->SetDensity(collider._density / (Metres() * Metres()));
+    }
+    // Contacts mix the two surfaces when they begin; mix them again.
+    for (b2ContactEdge* edge = slot.body->body->GetContactList(); edge; edge = edge->next) {
+        b2Contact* contact = edge->contact;
+        if (ColliderOf(contact->GetFixtureA()) != &collider &&
+            ColliderOf(contact->GetFixtureB()) != &collider)
+            continue;
+        contact->ResetFriction();
+        contact->ResetRestitution();
+    }
+    RefreshMass(*slot.body);
+}
+
+void PhysicsState::BuildFixtures(Collider2D& collider) {
+    ColliderSlot& slot = *collider._slot;
+    const GameObject& object = collider.GetGameObject();
+    slot.scale = object.LossyScale();
+    const GameObject& bodyObject = *slot.body->object;
+    if (&object != &bodyObject) {
+        slot.placePosition =
+            Rotate(object.Position().XY() - bodyObject.Position().XY(), -bodyObject.Rotation());
+        slot.placeRotation = object.Rotation() - bodyObject.Rotation();
+    }
+    b2FixtureDef def;
+    def.friction = collider._friction;
+    def.restitution = collider._bounciness;
+    def.restitutionThreshold = settings.bounceThreshold * Metres();
+    // Density is per square game unit; Box2D's is per square metre.
+    def.density = collider._density / (Metres() * Metres());
+    def.isSensor = collider._trigger;
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
+    ShapeBuilder builder(collider, *slot.body, Metres(), def, slot.fixtures);
+    collider.BuildShapes(builder);
+}
+
+void PhysicsState::DestroyFixtures(Collider2D& collider) {
+    ColliderSlot& slot = *collider._slot;
+    for (b2Fixture* fixture : slot.fixtures) slot.body->body->DestroyFixture(fixture);
+    slot.fixtures.clear();
+}
+
+bool PhysicsState::ShapeMoved(const Collider2D& collider) const {
+    const ColliderSlot& slot = *collider._slot;
+    const GameObject& object = collider.GetGameObject();
+    if (!(object.LossyScale() == slot.scale)) return true;
+    const GameObject& bodyObject = *slot.body->object;
+    if (&object == &bodyObject) return false;
+    Vec2 place = Rotate(object.Position().XY() - bodyObject.Position().XY(), -bodyObject.Rotation());
+    float turn = object.Rotation() - bodyObject.Rotation();
+    return Vec2::Distance(place, slot.placePosition) > PLACE_TOLERANCE ||
+           std::fabs(turn - slot.placeRotation) > PLACE_TOLERANCE;
+}
+
+void PhysicsState::WakeAround(PhysicsBody& body) {
+    // Box2D wakes both bodies of a touching contact it destroys, but not sleeping bodies whose support
+    // is moved or refiltered, and a static body never carries a wake-up through its contacts: do it
+    // here, for what it touched and, for a static body, what now overlaps it.
+    for (b2ContactEdge* edge = body.body->GetContactList(); edge; edge = edge->next)
+        edge->other->SetAwake(true);
+    if (body.body->GetType() != b2_staticBody) return;
+    struct Waker : b2QueryCallback {
+        b2Body* self;
+        bool ReportFixture(b2Fixture* fixture) override {
+            if (fixture->GetBody() != self) fixture->GetBody()->SetAwake(true);
+            return true;
+        }
+    } waker;
+    waker.self = body.body;
+    for (b2Fixture* fixture = body.body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+        for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child)
+            world.QueryAABB(&waker, fixture->GetAABB(child));
+}
+
+// ---------------------------------------------------------------- layers
+
+bool PhysicsState::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
+    int layerA = ColliderOf(fixtureA)->_slot->layer;
+    int layerB = ColliderOf(fixtureB)->_slot->layer;
+    return (layerMasks[layerA] >> layerB) & 1u;
+}
+
+bool PhysicsState::LayerMaskHas(std::uint32_t mask, const Collider2D& collider) const {
+    return (mask >> collider._slot->layer) & 1u;
+}
+
+void PhysicsState::RefilterAll() {
+    for (auto& body : _bodies) {
+        for (b2Fixture* fixture = body->body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+            fixture->Refilter();
+        body->body->SetAwake(true);
+    }
+}
+
+// ---------------------------------------------------------------- pairs
+
+PairKey PhysicsState::KeyOf(const Collider2D& a, const Collider2D& b) {
+    return a.Id() < b.Id() ? PairKey{a.Id(), b.Id()} : PairKey{b.Id(), a.Id()};
+}
+
+ContactPair& PhysicsState::InsertPair(PairKey key, Collider2D& low, Collider2D& high, bool sensor) {
+    ContactPair& pair = _pairs.Insert(key);
+    pair.low = Weak<Collider2D>(&low);
+    pair.high = Weak<Collider2D>(&high);
+    pair.sensor = sensor;
+    ++low._slot->pairs;
+    ++high._slot->pairs;
+    return pair;
+}
+
+void PhysicsState::ErasePair(PairKey key) {
+    ContactPair* pair = _pairs.Find(key);
+    if (!pair) return;
+    ++_epoch;
+    // Pairs are ended before either collider detaches, so both are still here.
+    if (Collider2D* low = pair->low.Get()) --low->_slot->pairs;
+    if (Collider2D* high = pair->high.Get()) --high->_slot->pairs;
+    _pairs.Erase(key);
+}
+
+void PhysicsState::EndPairs(Collider2D& collider, ExitMode mode, std::vector<PendingExit>& exits) {
+    ColliderSlot& slot = *collider._slot;
+    ++_epoch;
+    if (slot.pairs == 0) return;
+    // The body's touching contacts lead to the pairs cheaply.
+    for (b2ContactEdge* edge = slot.body->body->GetContactList(); edge && slot.pairs > 0; edge = edge->next) {
+        b2Contact* contact = edge->contact;
+        if (!contact->IsTouching()) continue;
+        Collider2D* a = ColliderOf(contact->GetFixtureA());
+        Collider2D* b = ColliderOf(contact->GetFixtureB());
+        if (a != &collider && b != &collider) continue;
+        EndPair(KeyOf(*a, *b), mode, exits);
+    }
+    if (mode == ExitMode::Limbo || slot.pairs == 0) return;
+    // Pairs whose Exit is still queued have no touching contact left: find them in the table.
+    for (std::size_t i = _pairs.Size(); i-- > 0;) {
+        if (i >= _pairs.Size()) continue;
+        PairKey key = _pairs.At(i).key;
+        if (key.low == collider.Id() || key.high == collider.Id()) EndPair(key, mode, exits);
+    }
+}
+
+void PhysicsState::EndPair(PairKey key, ExitMode mode, std::vector<PendingExit>& exits) {
+    ContactPair* pair = _pairs.Find(key);
+    if (!pair) return;
+    switch (mode) {
+        case ExitMode::Limbo:
+            pair->touching = 0;
+            pair->contact = nullptr;
+            if (!pair->limbo) {
+                pair->limbo = true;
+                _limbo.push_back(key);
+            }
+            return;
+        case ExitMode::Immediate:
+            if (pair->told) {
+                PendingExit exit;
+                exit.low = pair->low;
+                exit.high = pair->high;
+                Collider2D* low = pair->low.Get();
+                Collider2D* high = pair->high.Get();
+                exit.lowBody = Weak<Rigidbody2D>(low ? low->AttachedRigidbody() : nullptr);
+                exit.highBody = Weak<Rigidbody2D>(high ? high->AttachedRigidbody() : nullptr);
+                exit.relativeVelocity =
+                    (high ? VelocityOf(*high) : Vec2{}) - (low ? VelocityOf(*low) : Vec2{});
+                exit.sensor = pair->sensor;
+                exit.told = pair->told;
+                exits.push_back(std::move(exit));
+            }
+            ErasePair(key);
+            return;
+        case ExitMode::Quiet:
+            ErasePair(key);
+            return;
+    }
+}
+
+Vec2 PhysicsState::VelocityOf(const Collider2D& collider) const {
+    if (!collider.IsAttached()) return {};
+    return ToUnits(collider._slot->body->body->GetLinearVelocity());
+}
+
+bool PhysicsState::Live(const Collider2D* collider) const {
+    return collider && !collider->IsDestroying() && collider->IsAttached() && collider->IsActiveAndEnabled();
+}
+
+// ---------------------------------------------------------------- contact listener
+
+void PhysicsState::BeginContact(b2Contact* contact) {
+    // Outside b2World::Step the callers (fixture and body destruction, type changes) settle the pairs
+    // themselves.
+    if (!_stepping) return;
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    Vec2 relative = ToUnits(fb->GetBody()->GetLinearVelocity() - fa->GetBody()->GetLinearVelocity());
+    _raw.push_back(
+        {ColliderOf(fa), ColliderOf(fb), contact, relative, true, fa->IsSensor() || fb->IsSensor()});
+}
+
+void PhysicsState::EndContact(b2Contact* contact) {
+    if (!_stepping) return;
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    _raw.push_back({ColliderOf(fa), ColliderOf(fb), contact, {}, false, fa->IsSensor() || fb->IsSensor()});
+}
+
+// ---------------------------------------------------------------- the step
+
+void PhysicsState::Step(float dt) {
+    Clock::time_point start = Clock::now();
+    ++_stepIndex;
+
+    // 1. Bodies follow objects moved by code; rebuilt shapes; queued moves.
+    SyncFromObjects(dt);
+
+    // 2. Box2D, in substeps. Only the contact listener and filter run inside, and they only record.
+    Clock::time_point solveStart = Clock::now();
+    _stepping = true;
+    float h = dt / static_cast<float>(settings.substeps);
+    for (int i = 0; i < settings.substeps; ++i)
+        world.Step(h, settings.velocityIterations, settings.positionIterations);
+    world.ClearForces();
+    _stepping = false;
+    lastSolveMicroseconds = MicrosecondsSince(solveStart);
+
+    // 3. Poses back to the objects.
+    WriteToObjects();
+
+    // 4. Recorded begins and ends become pair events, plus a stay for every pair still touching.
+    ProcessContacts();
+
+    // 5. Game code runs.
+    DeliverEvents();
+    lastTotalMicroseconds = MicrosecondsSince(start);
+}
+
+void PhysicsState::SyncFromObjects(float dt) {
+    for (std::size_t i = 0; i < _bodies.size(); ++i) {
+        PhysicsBody& body = *_bodies[i];
+        b2Body& b = *body.body;
+        if (!b.IsEnabled()) continue;
+        const GameObject& object = *body.object;
+        Vec2 position = object.Position().XY();
+        float rotation = object.Rotation();
+        if (!(position == body.syncedPosition) || rotation != body.syncedRotation) {
+            b.SetTransform(ToMetres(position), rotation * DEG_TO_RAD);
+            body.syncedPosition = position;
+            body.syncedRotation = rotation;
+            b.SetAwake(true);
+            WakeAround(body);
+        }
+        for (std::size_t c = 0; c < body.colliders.size(); ++c)
+            if (ShapeMoved(*body.colliders[c])) RebuildCollider(*body.colliders[c]);
+        if ((body.moveQueued || body.rotateQueued) && dt > 0 && b.GetType() != b2_staticBody) {
+            body.ownVelocity = b.GetLinearVelocity();
+            body.ownAngularVelocity = b.GetAngularVelocity();
+            body.restoreVelocity = true;
+            if (body.moveQueued)
+                b.SetLinearVelocity((1.0f / dt) * (ToMetres(body.moveTarget) - b.GetPosition()));
+            if (body.rotateQueued) b.SetAngularVelocity((body.rotateTarget * DEG_TO_RAD - b.GetAngle()) / dt);
+            b.SetAwake(true);
+        }
+        body.moveQueued = body.rotateQueued = false;
+    }
+}
+
+void PhysicsState::WriteToObjects() {
+    for (std::size_t i = 0; i < _bodies.size(); ++i) {
+        PhysicsBody& body = *_bodies[i];
+        b2Body& b = *body.body;
+        if (body.restoreVelocity) {
+            b.SetLinearVelocity(body.ownVelocity);
+            b.SetAngularVelocity(body.ownAngularVelocity);
+            body.restoreVelocity = false;
+        }
+        if (!body.rigidbody || !b.IsEnabled() || !b.IsAwake() || b.GetType() == b2_staticBody) continue;
+        Vec2 position = ToUnits(b.GetPosition());
+        float rotation = b.GetAngle() * RAD_TO_DEG;
+        if (position == body.syncedPosition && rotation == body.syncedRotation) continue;
+        GameObject& object = *body.object;
+        object.SetPosition({position.x, position.y, object.Position().z});
+        if (rotation != body.syncedRotation) object.SetRotation(rotation);
+        if (object.Parent()) {
+            // Through a parent's transform the pose comes back rounded: remember what the object holds.
+            body.syncedPosition = object.Position().XY();
+            body.syncedRotation = object.Rotation();
+        } else {
+            body.syncedPosition = position;
+            body.syncedRotation = rotation;
+        }
+    }
+}
+
+void PhysicsState::ProcessContacts() {
+    _events.clear();
+    for (const RawContact& raw : _raw) {
+        PairKey key = KeyOf(*raw.a, *raw.b);
+        bool aIsLow = raw.a->Id() == key.low;
+        if (raw.begin) {
+            ContactPair* pair = _pairs.Find(key);
+            if (!pair)
+                pair = &InsertPair(key, aIsLow ? *raw.a : *raw.b, aIsLow ? *raw.b : *raw.a, raw.sensor);
+            pair->contact = raw.contact;
+            if (++pair->touching != 1) continue;
+            if (pair->limbo && pair->told) {
+                pair->limbo = false;  // a rebuilt collider still touches: nothing to tell
+                continue;
+            }
+            Vec2 relative = aIsLow ? raw.relativeVelocity : raw.relativeVelocity * -1.0f;
+            _events.push_back({key, EventKind::Enter, relative});
+            pair->stamp = _stepIndex;
+        } else {
+            ContactPair* pair = _pairs.Find(key);
+            if (!pair) continue;
+            if (pair->contact == raw.contact) pair->contact = nullptr;
+            if (pair->touching > 0 && --pair->touching == 0) {
+                _events.push_back({key, EventKind::Exit, {}});
+                pair->stamp = _stepIndex;
+            }
+        }
+    }
+    _raw.clear();
+
+    // Rebuilt colliders' pairs that did not touch again have ended.
+    for (PairKey key : _limbo) {
+        ContactPair* pair = _pairs.Find(key);
+        if (!pair || !pair->limbo) continue;
+        pair->limbo = false;
+        if (pair->touching == 0) {
+            _events.push_back({key, EventKind::Exit, {}});
+            pair->stamp = _stepIndex;
+        }
+    }
+    _limbo.clear();
+
+    // One stay per pair that touched before this step and still does, unless both bodies sleep.
+    for (std::size_t i = 0; i < _pairs.Size(); ++i) {
+        ContactPair& pair = _pairs.At(i);
+        if (pair.touching == 0 || !pair.told || pair.stamp == _stepIndex) continue;
+        const Collider2D* low = pair.low.Get();
+        const Collider2D* high = pair.high.Get();
+        if (!low || !high || !low->IsAttached() || !high->IsAttached()) continue;
+        if (!low->_slot->body->body->IsAwake() && !high->_slot->body->body->IsAwake()) continue;
+        _events.push_back({pair.key, EventKind::Stay, {}});
+    }
+}
+
+void PhysicsState::DeliverEvents() {
+    // Indexes, not iterators: nothing adds to _events during delivery, but handlers do change the
+    // pair table, so every event looks its pair up again.
+    for (std::size_t i = 0; i < _events.size(); ++i) {
+        PairEvent event = _events[i];
+        ContactPair* pair = _pairs.Find(event.key);
+        if (!pair) continue;
+        Weak<Collider2D> low = pair->low;
+        Weak<Collider2D> high = pair->high;
+        bool sensor = pair->sensor;
+        switch (event.kind) {
+            case EventKind::Enter:
+                if (pair->told || pair->touching == 0 || !Live(low.Get()) || !Live(high.Get())) continue;
+                Deliver(EventKind::Enter, sensor, &event.key, 0, low, high, low->AttachedRigidbody(),
+                        high->AttachedRigidbody(), &event.relativeVelocity);
+                break;
+            case EventKind::Stay:
+                if (!pair->told || !Live(low.Get()) || !Live(high.Get())) continue;
+                Deliver(EventKind::Stay, sensor, &event.key, pair->told, low, high, low->AttachedRigidbody(),
+                        high->AttachedRigidbody(), nullptr);
+                break;
+            case EventKind::Exit: {
+                std::uint8_t told = pair->told;
+                // A pair that ended and began again within the step stays, for the Enter queued after.
+                if (pair->touching == 0) {
+                    ErasePair(event.key);
+                } else {
+                    pair->told = 0;
+                }
+                Collider2D* l = low.Get();
+                Collider2D* h = high.Get();
+                if (!told || !l || !h) continue;
+                Deliver(EventKind::Exit, sensor, nullptr, told, low, high, l->AttachedRigidbody(),
+                        h->AttachedRigidbody(), nullptr);
+                break;
+            }
+        }
+    }
+    _events.clear();
+}
+
+void PhysicsState::DeliverExits(std::vector<PendingExit>& exits) {
+    for (PendingExit& exit : exits)
+        Deliver(EventKind::Exit, exit.sensor, nullptr, exit.told, exit.low, exit.high, exit.lowBody.Get(),
+                exit.highBody.Get(), &exit.relativeVelocity);
+}
+
+bool PhysicsState::PairLive(const PairKey& key, const Weak<Collider2D>& a, const Weak<Collider2D>& b) {
+    return _pairs.Find(key) && Live(a.Get()) && Live(b.Get());
+}
+
+void PhysicsState::Deliver(EventKind kind, bool sensor, const PairKey* key, std::uint8_t told,
+                           const Weak<Collider2D>& low, const Weak<Collider2D>& high, Rigidbody2D* lowBody,
+                           Rigidbody2D* highBody, const Vec2* relativeVelocity) {
+    // Rigidbodies and objects are reached through raw pointers: they cannot be freed while the
+    // colliders below or on them are alive, and the colliders' weak references are checked first.
+    TouchSource touch;
+    touch.state = this;
+    touch.key = kind == EventKind::Exit ? nullptr : key;
+    touch.low = &low;
+    touch.high = &high;
+    if (relativeVelocity) {
+        touch.velocityKnown = true;
+        touch.relativeVelocity = *relativeVelocity;
+    }
+    for (int side = 0; side < 2; ++side) {
+        bool lowSide = side == 0;
+        std::uint8_t bit = lowSide ? TOLD_LOW : TOLD_HIGH;
+        if (kind == EventKind::Enter) {
+            // An earlier handler may have ended the pair; the side not yet told then never hears of it.
+            if (!PairLive(*key, low, high)) return;
+            _pairs.Find(*key)->told |= bit;
+        } else if (!(told & bit)) {
+            continue;
+        }
+        bool carryOn = lowSide ? DeliverSide(kind, sensor, key, true, low, lowBody, high, highBody, touch)
+                               : DeliverSide(kind, sensor, key, false, high, highBody, low, lowBody, touch);
+        if (!carryOn) return;
+    }
+}
+
+bool PhysicsState::DeliverSide(EventKind kind, bool sensor, const PairKey* key, bool ownIsLow,
+                               const Weak<Collider2D>& own, Rigidbody2D* ownBody,
+                               const Weak<Collider2D>& other, Rigidbody2D* otherBody, TouchSource& touch) {
+    if (!own.Get() || !other.Get()) return false;
+    bool exit = kind == EventKind::Exit;
+    std::uint64_t checked = _epoch;
+    auto stillLive = [&] {
+        if (exit) return own.Get() && other.Get();
+        if (!own.IsLive() || !other.IsLive()) return false;
+        if (_epoch == checked) return true;
+        checked = _epoch;
+        return PairLive(*key, own, other);
+    };
+
+    // The collider's object, and the rigidbody's when that is another one.
+    Collider2D& ownCollider = *own.Get();
+    GameObject* receivers[2] = {&ownCollider.GetGameObject(), nullptr};
+    if (ownBody && &ownBody->GetGameObject() != receivers[0]) receivers[1] = &ownBody->GetGameObject();
+
+    for (GameObject* object : receivers) {
+        if (!object) continue;
+        for (std::size_t i = 0;; ++i) {
+            if (!stillLive()) return false;
+            // While the pair is live its objects are active; an Exit may find them deactivated.
+            if (i >= object->Components().size() ||
+                (exit && (object->IsDestroying() || !object->ActiveInHierarchy())))
+                break;
+            Component* component = object->Components()[i].get();
+            if (component->IsDestroying() || !component->IsEnabled()) continue;
+            Collider2D& otherCollider = *other.Get();
+            if (sensor) {
+                switch (kind) {
+                    case EventKind::Enter:
+                        component->OnTriggerEnter2D(otherCollider);
+                        break;
+                    case EventKind::Stay:
+                        component->OnTriggerStay2D(otherCollider);
+                        break;
+                    case EventKind::Exit:
+                        component->OnTriggerExit2D(otherCollider);
+                        break;
+                }
+                continue;
+            }
+            Collision2D collision;
+            collision.collider = &otherCollider;
+            collision.rigidbody = otherBody;
+            collision.gameObject = &otherCollider.GetGameObject();
+            collision.ownCollider = &ownCollider;
+            collision.ownRigidbody = ownBody;
+            collision._source = &touch;
+            collision._ownIsLow = ownIsLow;
+            switch (kind) {
+                case EventKind::Enter:
+                    component->OnCollisionEnter2D(collision);
+                    break;
+                case EventKind::Stay:
+                    component->OnCollisionStay2D(collision);
+                    break;
+                case EventKind::Exit:
+                    component->OnCollisionExit2D(collision);
+                    break;
+            }
+        }
+    }
+    return stillLive();
+}
+
+Vec2 PhysicsState::RelativeVelocity(const Weak<Collider2D>& low, const Weak<Collider2D>& high) const {
+    const Collider2D* l = low.Get();
+    const Collider2D* h = high.Get();
+    return (h ? VelocityOf(*h) : Vec2{}) - (l ? VelocityOf(*l) : Vec2{});
+}
+
+void PhysicsState::ReadTouch(TouchSource& touch) {
+    const Collider2D* low = touch.low->Get();
+    const Collider2D* high = touch.high->Get();
+    ContactPair* pair = touch.key ? _pairs.Find(*touch.key) : nullptr;
+    if (!pair || !low || !high || !low->IsAttached()) return;
+    b2Contact* contact = pair->contact;
+    if (!contact || !contact->IsTouching()) {
+        // The pair's remembered contact ended while another of its shapes still touches: look it up.
+        contact = nullptr;
+        for (b2ContactEdge* edge = low->_slot->body->body->GetContactList(); edge; edge = edge->next) {
+            const Collider2D* a = ColliderOf(edge->contact->GetFixtureA());
+            const Collider2D* b = ColliderOf(edge->contact->GetFixtureB());
+            if (edge->contact->IsTouching() && ((a == low && b == high) || (a == high && b == low))) {
+                contact = edge->contact;
+                break;
+            }
+        }
+        if (!contact) return;
+    }
+    b2WorldManifold manifold;
+    contact->GetWorldManifold(&manifold);
+    touch.pointCount = std::min(contact->GetManifold()->pointCount, Collision2D::MAX_POINTS);
+    for (int i = 0; i < touch.pointCount; ++i) touch.points[i] = ToUnits(manifold.points[i]);
+    // Box2D's normal points from fixture A to fixture B.
+    Vec2 normal{manifold.normal.x, manifold.normal.y};
+    bool lowIsA = ColliderOf(contact->GetFixtureA()) == low;
+    touch.normal = touch.pointCount > 0 ? (lowIsA ? normal * -1.0f : normal) : Vec2{};
+}
+
+void TouchSource::Fill(const Collision2D& collision) {
+    if (!read) {
+        read = true;
+        if (key) state->ReadTouch(*this);
+    }
+    if (!velocityKnown) {
+        velocityKnown = true;
+        relativeVelocity = state->RelativeVelocity(*low, *high);
+    }
+    float towardsOwn = collision._ownIsLow ? 1.0f : -1.0f;
+    collision._pointCount = pointCount;
+    for (int i = 0; i < pointCount; ++i) collision._points[i] = points[i];
+    collision._normal = normal * towardsOwn;
+    collision._relativeVelocity = relativeVelocity * towardsOwn;
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,138 @@
+#pragma once
+// 2D physics for the world's objects, over Box2D 2.4. Added once by the app:
+//     world.AddSubsystem<PhysicsWorld>(settings);
+// Rigidbody2D and the Collider2D kinds find it through the world when they are enabled.
+//
+// Units. Game code only ever sees game units (positions, sizes, velocities in units and units/s,
+// rotations in degrees). Box2D is tuned for objects of 0.1 to 10 m and pads every shape with a fixed
+// skin of about 0.01 m, while the game's drops are under 0.1 units across, so everything is scaled by
+// `unitsToMetres` on the way in and back on the way out. Masses are in kilograms either way; a
+// collider's density is kilograms per square game unit.
+//
+// Speed limit. Box2D moves a body at most 2 m per solver step, so no body goes faster than
+// 2 / (unitsToMetres * stepSeconds / substeps) units/s: 30 units/s with the defaults (0.02 s steps,
+// scale 10, three substeps).
+//
+// Substeps and iterations. Deep piles need substeps more than iterations. Measured with 1,000 drops
+// of radius 0.08 in a 3-unit-wide box: with one substep (8 and 3 iterations) the pile settles about
+// 30% lower than it should, its bottom drops sunk up to 80% of a radius into each other; three
+// substeps of 4 velocity and 2 position iterations keep it within about 4% for some 70% more
+// solver time.
+//
+// A physics step (FixedStep, after the components' FixedUpdate):
+//   1. Objects moved by code since the last step teleport their bodies; colliders whose object was
+//      scaled, or moved relative to its body, rebuild their shapes.
+//   2. Box2D steps `substeps` times. Its contact listener only records which pairs began and ended
+//      touching; no game code runs while Box2D is locked.
+//   3. Dynamic and kinematic bodies write their pose to their objects.
+//   4. Events are delivered: exits and enters in the order they happened, then one stay per pair
+//      still touching (skipped while both bodies sleep). The two sides of a pair are told in turn,
+//      the older collider's first. Before each call both colliders are checked to be alive, enabled
+//      and active and the pair to still be touching, so when a handler ends the pair (deactivating
+//      an object, switching a trigger) the side not yet told never hears of it. Handlers may do
+//      anything: deactivate, create or destroy objects, change layers, switch triggers. Creation
+//      takes effect from the next step.
+//
+// Leaving while touching. When a collider stops taking part while it touches another (its component
+// or body disabled, its object deactivated or destroyed, its trigger flag switched, its rigidbody's
+// `simulated` cleared), the Exit events of its pairs are delivered at once, from inside that call,
+// to the sides that heard the Enter and whose object is still active; the departing collider is
+// still valid during it. A destroyed collider leaves when it is freed at the end of the frame;
+// unloading a scene makes all its colliders leave that way.
+//
+// Layers. Each collider is on its object's layer (0 … 31); a 32 × 32 matrix, symmetric, says which
+// layers collide. Box2D's 16 category bits cannot hold 32 layers, so the matrix is applied by a
+// contact filter, and b2Filter is left at its defaults. The matrix applies to triggers too; queries
+// take a layer mask of their own (bit n = layer n).
+//
+// Main thread only, like the rest of the world.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Subsystem.h"
+#include "engine/core/Vec.h"
+#include "engine/physics/RaycastHit2D.h"
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+namespace detail {
+class PhysicsState;
+}
+
+struct PhysicsSettings {
+    Vec2 gravity{0, -9.81f};         // game units / s²
+    float unitsToMetres = 10;        // Box2D metres per game unit; fixed when the world is made
+    int velocityIterations = 4;      // per substep
+    int positionIterations = 2;      // per substep
+    int substeps = 3;                // Box2D steps per physics step; deep piles compress with fewer
+    bool allowSleep = true;          // resting bodies stop being simulated until touched
+    bool queriesHitTriggers = true;  // OverlapPoint, OverlapCircle and Raycast report trigger colliders
+    float bounceThreshold = 1;       // game units/s; slower impacts do not bounce
+};
+
+class PhysicsWorld : public Subsystem {
+public:
+    static constexpr int LAYER_COUNT = 32;
+    static constexpr std::uint32_t ALL_LAYERS = 0xFFFFFFFFu;
+
+    explicit PhysicsWorld(PhysicsSettings settings = {});
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // --- settings (take effect from the next step) ---
+    const PhysicsSettings& Settings() const;
+    void SetGravity(Vec2 gravity);
+    // Iterations below 1 are raised to 1.
+    void SetIterations(int velocityIterations, int positionIterations);
+    void SetSubsteps(int substeps);
+    void SetAllowSleep(bool allow);
+    void SetQueriesHitTriggers(bool hit);
+    float UnitsToMetres() const;
+
+    // --- layer collision matrix (every pair collides by default; layers outside 0 … 31 are ignored) ---
+    // Symmetric. Existing contacts between the two layers are re-examined at the next step, so a
+    // pair that may no longer collide ends with the usual Exit events.
+    void SetLayerCollision(int layerA, int layerB, bool collide);
+    bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+    bool LayersCollide(int layerA, int layerB) const;
+    // Bit n set: `layer` collides with layer n.
+    std::uint32_t LayerCollisionMask(int layer) const;
+
+    // --- queries (world units; layerMask bit n = layer n) see the bodies as of the last step: an
+    //     object moved by code since is still found at its old place. The colliders returned stay
+    //     valid until the end of the frame. ---
+    // Colliders whose area contains the point (edges and chains have no area).
+    std::vector<Collider2D*> OverlapPoint(Vec2 point, std::uint32_t layerMask = ALL_LAYERS) const;
+    // Colliders overlapping the circle.
+    std::vector<Collider2D*> OverlapCircle(Vec2 center, float radius,
+                                           std::uint32_t layerMask = ALL_LAYERS) const;
+    // The closest collider along the ray (direction need not be unit length). A ray that starts
+    // inside a solid shape does not hit that shape.
+    RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance,
+                         std::uint32_t layerMask = ALL_LAYERS) const;
+
+    // --- statistics, for benchmarks and tests ---
+    int BodyCount() const;
+    // Box2D contacts, including pairs whose bounding boxes overlap without touching.
+    int ContactCount() const;
+    // Collider pairs touching (or overlapping, for triggers) after the last step.
+    int TouchingPairCount() const;
+    // Real time of the last step's Box2D solving, and of the whole step (sync, solve, pose write-back
+    // and event delivery, including the handlers), in microseconds.
+    double LastStepMicroseconds() const;
+    double LastStepTotalMicroseconds() const;
+
+    // --- Subsystem ---
+    void FixedStep(World& world, float dt) override;
+
+private:
+    friend class Collider2D;
+    friend class Rigidbody2D;
+    std::unique_ptr<detail::PhysicsState> _state;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// One instance per type among the loaded scenes, found on first use and initialised once.
+//
+// Instance() finds the first live component of type T in the loaded scenes when the cached one is
+// missing or destroyed, writes "<T> is nothing" (debug) when there is none, and runs the found
+// instance's Init once. A second instance writes "<T> is duplicated" (error) when it wakes and is
+// otherwise left alone. Tests get a clean slate from a fresh World: a cached reference to an object
+// of a destroyed world reads as missing.
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "frame/ComponentWithInit.h"
+#include "frame/TypeName.h"
+
+template <typename T>
+class SingletonComponent : public ComponentWithInit {
+public:
+    static T* Instance() {
+        if (!_instance.IsLive()) {
+            engine::World* world = engine::World::Current();
+            T* found = world ? world->FindObjectOfType<T>() : nullptr;
+            if (!found) {
+                engine::Log::Debug(TypeNameOf<T>() + " is nothing");
+                return nullptr;
+            }
+            // Cached before Init, so Init may read Instance() without starting over.
+            _instance = found;
+            found->InitIfNeeded();
+        }
+        return _instance.Get();
+    }
+
+    // True when an instance exists, without the "is nothing" line.
+    static bool Exists() {
+        if (_instance.IsLive()) return true;
+        engine::World* world = engine::World::Current();
+        return world && world->FindObjectOfType<T>() != nullptr;
+    }
+
+    void Awake() override {
+        if (Instance() != static_cast<T*>(this)) engine::Log::Error(TypeNameOf<T>() + " is duplicated");
+    }
+
+private:
+    static inline engine::Weak<T> _instance;
+};

@@ -1,0 +1,3 @@
+#include "rewards/CollectionIcon.h"
+
+void CollectionIcon::Init(int order) { _order = order; }

@@ -1,0 +1,4 @@
+#include "screens/UIInGame.h"
+
+void UIInGame::OnGameClear() { OnExit(); }
+void UIInGame::OnCollectionStageClear() {}

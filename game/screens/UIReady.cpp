@@ -1,0 +1,3 @@
+#include "screens/UIReady.h"
+
+void UIReady::SetLevels() {}

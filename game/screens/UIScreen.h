@@ -1,0 +1,22 @@
+#pragma once
+// The common body of a screen: a panel object shown on enter and hidden on exit, with the Active
+// flag the state machine waits on. Screens with animations override the parts they animate.
+#include "engine/core/Component.h"
+#include "screens/IUIStateBehaviour.h"
+
+class UIScreen : public engine::Component, public IUIStateBehaviour {
+public:
+    engine::GameObject* Panel = nullptr;  // the screen's root widget; the screen's own object if unset
+
+    bool Active() const override { return _active; }
+    void SetActive(bool active) override { _active = active; }
+    void OnEnter() override;
+    void OnExit() override;
+    void OnRestore() override;
+
+protected:
+    engine::GameObject& PanelObject() { return Panel ? *Panel : GetGameObject(); }
+
+private:
+    bool _active = false;
+};

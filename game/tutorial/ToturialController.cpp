@@ -1,0 +1,3 @@
+#include "tutorial/ToturialController.h"
+
+void ToturialController::ShowOverFlow() { _overflowShown = true; }

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "PhysicsScene.h"
+
+using engine::GameObject;
+using engine::Rigidbody2D;
+using engine::Vec2;
+
+namespace {
+
+bool Contains(const std::vector<engine::Collider2D*>& colliders, const GameObject& object) {
+    return std::any_of(colliders.begin(), colliders.end(),
+                       [&](engine::Collider2D* c) { return &c->GetGameObject() == &object; });
+}
+
+}  // namespace
+
+TEST(Body, GameUnitsComeOutTheSameWhateverTheScaleToMetres) {
+    for (float scale : {1.0f, 10.0f, 40.0f}) {
+        SCOPED_TRACE(scale);
+        engine::PhysicsSettings settings;
+        settings.unitsToMetres = scale;
+        PhysicsScene scene(settings);
+        GameObject& ball = scene.Ball("ball", {0, 10}, 0.25f);
+        ball.GetComponent<engine::Collider2D>()->SetDensity(2);
+        Rigidbody2D& body = PhysicsScene::BodyOf(ball);
+
+        // Mass from density is kilograms per square game unit.
+        EXPECT_NEAR(body.Mass(), 3.14159265f * 0.25f * 0.25f * 2, 1e-4f);
+
+        // Box2D integrates velocity then position each substep: the fall exceeds ½gt² by 1/n.
+        const int steps = 20;
+        scene.Steps(steps);
+        float t = steps * PhysicsScene::STEP;
+        int substeps = steps * settings.substeps;
+        float fall = 0.5f * 9.81f * t * t * (1 + 1.0f / substeps);
+        EXPECT_NEAR(10 - PhysicsScene::Y(ball), fall, fall * 0.005f);
+        EXPECT_NEAR(body.Velocity().y, -9.81f * t, 0.01f);
+
+        // A fixed mass turns an impulse into impulse / mass at once.
+        body.SetMass(2);
+        body.AddImpulse({4, 0});
+        EXPECT_NEAR(body.Velocity().x, 2, 1e-4f);
+    }
+}
+
+TEST(Body, MovingAStaticColliderOrItsParentByCodeMovesItAndWakesWhatRestedOnIt) {
+    PhysicsScene scene;
+    GameObject& stand = scene.world.CreateObject("stand");
+    GameObject& shelf = scene.Box("shelf", {0, 0}, {4, 1}, false, &stand);
+    GameObject& ball = scene.Ball("ball", {0, 1.0f});
+    scene.Steps(60);
+    ASSERT_FALSE(PhysicsScene::BodyOf(ball).IsAwake());
+    float restingY = PhysicsScene::Y(ball);
+
+    stand.SetPosition({20, 0, 0});
+    scene.Steps(1);
+    EXPECT_TRUE(Contains(scene.physics.OverlapPoint({20, 0}), shelf));
+    EXPECT_FALSE(Contains(scene.physics.OverlapPoint({0, 0}), shelf));
+    scene.Steps(20);
+    EXPECT_LT(PhysicsScene::Y(ball), restingY - 0.5f);
+
+    // Moved back under the falling ball, it catches it again.
+    shelf.SetPosition({0, -3, 0});
+    scene.Steps(60);
+    EXPECT_NEAR(PhysicsScene::Y(ball), -3 + 0.5f + 0.5f, 0.02f);
+}
+
+TEST(Body, SettingADynamicBodysPositionTeleportsItAndKeepsItsVelocity) {
+    PhysicsScene scene;
+    GameObject& ball = scene.Ball("ball", {0, 0}, 0.25f);
+    scene.Steps(10);
+    Vec2 velocity = PhysicsScene::BodyOf(ball).Velocity();
+    ball.SetPosition({5, 5, 0});
+    scene.Steps(1);
+    EXPECT_NEAR(ball.Position().x, 5, 1e-4f);
+    EXPECT_NEAR(ball.Position().y, 5 + velocity.y * PhysicsScene::STEP, 0.01f);
+    EXPECT_NEAR(PhysicsScene::BodyOf(ball).Velocity().y, velocity.y - 9.81f * PhysicsScene::STEP, 0.01f);
+}
+
+TEST(Body, AColliderJoinsARigidbodyAddedAfterItAndIsStaticAgainWhenItGoes) {
+    PhysicsScene scene;
+    GameObject& o = scene.world.CreateObject("o");
+    o.SetPosition({0, 5, 0});
+    auto& circle = o.AddComponent<engine::CircleCollider2D>();
+    scene.Steps(5);
+    EXPECT_FLOAT_EQ(PhysicsScene::Y(o), 5);
+
+    auto& body = o.AddComponent<Rigidbody2D>();
+    EXPECT_EQ(circle.AttachedRigidbody(), &body);
+    scene.Steps(10);
+    float fallen = PhysicsScene::Y(o);
+    EXPECT_LT(fallen, 4.9f);
+
+    body.SetEnabled(false);
+    scene.Steps(10);
+    EXPECT_EQ(circle.AttachedRigidbody(), nullptr);
+    EXPECT_FLOAT_EQ(PhysicsScene::Y(o), fallen);
+    EXPECT_TRUE(circle.OverlapPoint({0, fallen}));
+    EXPECT_EQ(scene.physics.BodyCount(), 1);  // the collider's own static body
+}
+
+TEST(Body, MovePositionCarriesAKinematicBodyToTheTargetOverOneStepThenItStops) {
+    PhysicsScene scene;
+    GameObject& bar = scene.Box("bar", {0, 0}, {1, 0.2f});
+    auto& body = bar.AddComponent<Rigidbody2D>();
+    body.SetBodyType(engine::BodyType2D::Kinematic);
+    GameObject& ball = scene.Ball("ball", {1.0f, 0}, 0.5f);  // touching the bar's right end
+    PhysicsScene::BodyOf(ball).SetGravityScale(0);
+
+    body.MovePosition({0.2f, 0.1f});  // 11 units/s, within the default speed limit
+    scene.Steps(1);
+    EXPECT_NEAR(bar.Position().x, 0.2f, 1e-4f);
+    EXPECT_NEAR(bar.Position().y, 0.1f, 1e-4f);
+    EXPECT_NEAR(body.Velocity().Length(), 0, 1e-6f);
+    scene.Steps(5);
+    EXPECT_NEAR(bar.Position().x, 0.2f, 1e-4f);
+    // Moving rather than teleporting, it pushed the ball out of its way.
+    EXPECT_GT(PhysicsScene::BodyOf(ball).Velocity().x, 1);
+}

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "frame/ComponentExtensions.h"
+#include "frame/Invoker.h"
+#include "frame/TimerManager.h"
+
+namespace {
+struct Host : engine::Component {};
+}  // namespace
+
+TEST(DeferredCalls, GameTimeDelayWaitsForTimeToRunWhileRealTimeCallsDoNot) {
+    engine::World world;
+    auto& host = world.CreateObject("h").AddComponent<Host>();
+    world.Frame(1.0 / 60);  // leave the very first frame
+    int game = 0, real = 0;
+    host.StartRoutine(ComponentExtensions::DelayMethod(host, 1.0f, [&](int n) { game += n; }, 2));
+    Invoker::InvokeDelayed([&] { ++real; }, 1.0f);
+    world.SetTimeScale(0);
+    world.RunFrames(70);
+    EXPECT_EQ(game, 0);
+    EXPECT_EQ(real, 1);
+    world.SetTimeScale(1);
+    world.RunFrames(61);
+    EXPECT_EQ(game, 2);
+}
+
+TEST(DeferredCalls, ZeroDelayInvokeRunsOnTheNextFrameAndNullCallsAreDropped) {
+    engine::World world;
+    world.Frame(1.0 / 60);
+    int calls = 0;
+    Invoker::InvokeDelayed(nullptr, 0);
+    Invoker::InvokeDelayed([&] {
+        ++calls;
+        Invoker::InvokeDelayed([&] { ++calls; }, 0);  // queued from inside a call: a later frame
+    }, 0);
+    EXPECT_EQ(calls, 0);
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(calls, 1);
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(TimerManager, InterstitialStaysBlockedForTwentyHeartbeatsAfterAReset) {
+    engine::World world;
+    auto& timer = world.CreateObject("TimerManager").AddComponent<TimerManager>();
+    world.Frame(0.001);
+    EXPECT_TRUE(timer.CanShowInterstitial);
+    timer.CanShowInterstitial = false;
+    timer.ResetTime();
+    for (int beat = 1; beat < 20; ++beat) timer.HeartRepeat();
+    EXPECT_FALSE(timer.CanShowInterstitial);
+    timer.HeartRepeat();
+    EXPECT_TRUE(timer.CanShowInterstitial);
+    EXPECT_EQ(timer.m_Time, 0);
+}
