@@ -1,5 +1,7 @@
 #include "data/NrbfReader.h"
 
+#include "engine/core/Utf8.h"
+
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -99,39 +101,6 @@ std::string CanonicalTypeName(std::string_view name) {
     return out;
 }
 
-bool IsValidUtf8(const std::string& text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        size_t extra;
-        uint32_t cp;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + extra >= text.size()) return false;
-        for (size_t k = 1; k <= extra; ++k) {
-            unsigned char cc = static_cast<unsigned char>(text[i + k]);
-            if ((cc & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        static const uint32_t MIN_FOR_LENGTH[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < MIN_FOR_LENGTH[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += extra + 1;
-    }
-    return true;
-}
 
 // Reads the records of one message into objects by id; the shapes are checked afterwards.
 class Parser {
@@ -211,7 +180,7 @@ bool Parser::ReadText(std::string& text, const char* what) {
                     std::to_string(Left()) + " are left");
     text.assign(reinterpret_cast<const char*>(_bytes.data() + _pos), static_cast<size_t>(length));
     _pos += static_cast<size_t>(length);
-    if (!IsValidUtf8(text)) return Fail(std::string(what) + " is not valid UTF-8");
+    if (!engine::IsValidUtf8(text)) return Fail(std::string(what) + " is not valid UTF-8");
     return true;
 }
 
