@@ -85,7 +85,12 @@ int Application::Run() {
     Device::SetScreenSize(_options.screenWidth, _options.screenHeight);
     if (_options.seed) Random::SetSeed(static_cast<unsigned>(*_options.seed));
 
-    // 3. Events, then the window or the offscreen target.
+    // 3. Events, then the window or the offscreen target. Without a display SDL may still find a
+    // console driver and run with no visible window; say so instead, unless a driver was chosen.
+    if (!_options.headless && !HasDisplayEnvironment() && !NonEmptyEnv("SDL_VIDEODRIVER")) {
+        std::cerr << WindowFailureMessage(_program, false, "") << "\n";
+        return EXIT_NO_DISPLAY;
+    }
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) == 0) _eventsInit = true;
     RendererOptions ro;
     ro.width = _options.screenWidth;
