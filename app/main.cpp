@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Scripts/Constants/AutoCreating/SceneName.h"
+#include "autoplay/DevTools.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/bridge/NativeMessagePump.h"
@@ -33,6 +34,7 @@ void Bootstrap(engine::Application& app) {
     for (const auto& error : errors) engine::Log::Error(error);
     DesktopNativeService::Install(world, adOptions);
     MainManager::CreateSelf(world);
+    StartDevTools(app);
 }
 
 }  // namespace
@@ -42,5 +44,6 @@ int main(int argc, char** argv) {
     RegisterAllScenes(app.GetWorld());
     app.SetFirstScene(std::string(SceneName::SPLASH));
     app.SetBootstrap(Bootstrap);
+    if (!InstallDevTools(app)) return engine::Application::EXIT_USAGE;
     return app.Run();
 }

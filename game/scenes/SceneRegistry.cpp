@@ -4,6 +4,7 @@
 
 #include "Scripts/Constants/AutoCreating/SceneName.h"
 #include "engine/core/World.h"
+#include "scenes/GameScenes.h"
 
 namespace {
 
@@ -15,6 +16,11 @@ struct BuilderEntry {
 // Scenes without an entry are registered empty until their contents exist.
 constexpr BuilderEntry BUILDERS[] = {
     {SceneName::SPLASH, BuildSplashScene},
+    {SceneName::GAME, BuildGameScene},
+    {SceneName::GAME_2, BuildGame2Scene},
+    {SceneName::GAME_3, BuildGame3Scene},
+    {SceneName::GAME_4, BuildGame4Scene},
+    {SceneName::LOAD, BuildLoadScene},
     {SceneName::UIMAIN, BuildMainScene},
 };
 

@@ -3,10 +3,13 @@
 #include "engine/core/Tintable.h"
 #include "engine/ui/UILabel.h"
 
-void ColorFrameWidget::SetColor(const engine::Color& color, const std::string& colorName) {
-    _color = color;
-    _colorName = colorName;
-    if (Swatch) Swatch->SetTint(color);
-    if (NameLabel) NameLabel->SetText(colorName);
-    if (CodeLabel) CodeLabel->SetText(color.ToHex());
+std::string ColorFrameWidget::ColorCode(const engine::Color& color) {
+    return color.ToHex();
+}
+
+void ColorFrameWidget::SetColor(const engine::Color& newColor, const std::string& name) {
+    color = newColor;
+    if (colorFrame) colorFrame->SetTint(newColor);
+    if (colorCodeLabel) colorCodeLabel->SetText(ColorCode(newColor));
+    if (colorNameLabel) colorNameLabel->SetText(name);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The target colour frame of the ready screen: a swatch of the level's target and its name.
+// The target colour frame: a swatch tinted with the level's target colour, its code ("#RRGGBB")
+// and its name. Set when a level starts; it stays visible during play and on the clear screen.
 #include <string>
 
 #include "engine/core/Color.h"
@@ -12,15 +13,12 @@ class UILabel;
 
 class ColorFrameWidget : public engine::Component {
 public:
-    engine::Tintable* Swatch = nullptr;
-    engine::UILabel* NameLabel = nullptr;
-    engine::UILabel* CodeLabel = nullptr;
+    engine::Tintable* colorFrame = nullptr;
+    engine::UILabel* colorCodeLabel = nullptr;
+    engine::UILabel* colorNameLabel = nullptr;
+    engine::Color color = engine::Color::White();
 
-    void SetColor(const engine::Color& color, const std::string& colorName);
-    const engine::Color& Color() const { return _color; }
-    const std::string& ColorName() const { return _colorName; }
-
-private:
-    engine::Color _color;
-    std::string _colorName;
+    // "#" and the red, green and blue as two upper-case hexadecimal digits each (alpha not shown).
+    static std::string ColorCode(const engine::Color& color);
+    void SetColor(const engine::Color& newColor, const std::string& name);
 };

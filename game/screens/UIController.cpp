@@ -3,14 +3,16 @@
 #include "core/GameController.h"
 #include "data/UserData.h"
 #include "screens/ColorFrameWidget.h"
+#include "screens/UIGameOver.h"
 #include "screens/UIInGame.h"
+#include "screens/UIPopUp.h"
 #include "screens/UIReady.h"
 
 UIState UIController::State() const {
     return currentStateBehaviour ? currentStateBehaviour->State() : UIState::Loading;
 }
 
-void UIController::Register(UIState state, IUIStateBehaviour* screen) {
+void UIController::RegisterScreen(UIState state, IUIStateBehaviour* screen) {
     if (screen) _dictState[state] = screen;
 }
 
@@ -20,19 +22,19 @@ IUIStateBehaviour* UIController::Lookup(UIState state) const {
 }
 
 void UIController::Start() {
-    Register(UIState::Ready, uiReady);
-    Register(UIState::InGame, uiInGame);
-    Register(UIState::GameClear, uiGameClear);
-    Register(UIState::GameOver, uiGameOver);
-    Register(UIState::Roulette, uiRoulette);
-    Register(UIState::GemBox, uiGemBox);
-    Register(UIState::OfflineReward, uiOfflineReward);
-    Register(UIState::PopUp, uiPopUp);
+    RegisterScreen(UIState::Ready, uiReady);
+    RegisterScreen(UIState::InGame, uiInGame);
+    RegisterScreen(UIState::GameClear, uiGameClear);
+    RegisterScreen(UIState::GameOver, uiGameOver);
+    RegisterScreen(UIState::Roulette, uiRoulette);
+    RegisterScreen(UIState::GemBox, uiGemBox);
+    RegisterScreen(UIState::OfflineReward, uiOfflineReward);
+    RegisterScreen(UIState::PopUp, uiPopUp);
 
     if (IsRetry()) {
         Schedule([] { SetIsRetry(false); }, 0.1f);
         // The level strip and stage type are needed although the ready screen is skipped.
-        if (auto* ready = dynamic_cast<UIReady*>(uiReady)) ready->SetLevels();
+        if (uiReady) uiReady->SetLevels();
         SwitchState(UIState::InGame);
         if (GameController::Exists()) GameController::Instance()->ForceStartGame();
     } else {
@@ -74,7 +76,9 @@ engine::Routine UIController::CoPushState(UIState state) {
     co_await engine::NextFrame{};
 }
 
-void UIController::PopState() { StartRoutine(CoPopState()); }
+void UIController::PopState() {
+    StartRoutine(CoPopState());
+}
 
 engine::Routine UIController::CoPopState() {
     if (currentStateBehaviour) currentStateBehaviour->OnExit();
@@ -94,7 +98,9 @@ engine::Routine UIController::CoPopState() {
     co_await engine::NextFrame{};
 }
 
-UIState UIController::Peek() const { return _stack.empty() ? UIState::Loading : _stack.top(); }
+UIState UIController::Peek() const {
+    return _stack.empty() ? UIState::Loading : _stack.top();
+}
 
 void UIController::SetStateWithoutTransition(UIState state) {
     if (state == _nextState) return;
@@ -112,6 +118,7 @@ void UIController::ResetStaticsForTests() {
     isRetry = false;
     isShowGetSkinOnce = false;
     hasSkin1 = hasSkin2 = true;
+    gameClearState.reset();
 }
 
 void UIController::InitTargetColor(const engine::Color& color, const std::string& name) {
@@ -119,9 +126,9 @@ void UIController::InitTargetColor(const engine::Color& color, const std::string
 }
 
 void UIController::OnGameClear() {
-    if (auto* inGame = dynamic_cast<UIInGame*>(uiInGame)) inGame->OnGameClear();
+    if (uiInGame) uiInGame->OnGameClear();
 }
 
 void UIController::OnCollectionStageClear() {
-    if (auto* inGame = dynamic_cast<UIInGame*>(uiInGame)) inGame->OnCollectionStageClear();
+    if (uiInGame) uiInGame->OnCollectionStageClear();
 }

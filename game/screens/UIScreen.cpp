@@ -16,3 +16,7 @@ void UIScreen::OnRestore() {
     PanelObject().SetActive(true);
     _active = true;
 }
+
+void UIScreen::Show(engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}

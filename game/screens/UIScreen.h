@@ -1,6 +1,6 @@
 #pragma once
-// The common body of a screen: a panel object shown on enter and hidden on exit, with the Active
-// flag the state machine waits on. Screens with animations override the parts they animate.
+// The common body of a screen: the Active flag the state machine waits on, and a panel object
+// shown on enter and hidden on exit. Screens with animations override the steps they animate.
 #include "engine/core/Component.h"
 #include "screens/IUIStateBehaviour.h"
 
@@ -16,7 +16,7 @@ public:
 
 protected:
     engine::GameObject& PanelObject() { return Panel ? *Panel : GetGameObject(); }
+    static void Show(engine::GameObject* object, bool shown);
 
-private:
     bool _active = false;
 };

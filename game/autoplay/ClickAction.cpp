@@ -1,0 +1,5 @@
+#include "autoplay/ClickAction.h"
+
+void ClickAction::OnClick() {
+    if (_action) _action();
+}

@@ -1,0 +1,85 @@
+#pragma once
+// Drives the whole game from launch the way a player goes through it: the ready screen, the first
+// touch, pouring and checking (LevelPlayer), the clear screen's claim, the roulette spin and the gem
+// box for a video, the ×5 video on bonus levels, refusing skin offers, and on to the next level.
+// Whatever a screen offers is taken through its buttons, found by name (the table in TouchTargets.h);
+// a screen that does not exist, or has none of the buttons, is simply waited past.
+//
+// One line per level and a summary go to its output (L is the level index, T the clear screen's
+// stage type: Normal, Roulette, GemBox or Bonus; P the gems the level brought, prizes included):
+//
+//   flow level 1 scene Game stage Roulette: gems +90 balance 130
+//   flow: 6/6 levels cleared, balance 420
+//
+// A level that cannot be cleared, or a screen that keeps the game waiting too long, ends the run
+// with a "failed" line. At the start it marks the tutorial and the consent step as done.
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "autoplay/LevelPlayer.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+#include "screens/UIState.h"
+
+class GameController;
+class TouchHands;
+class UIController;
+
+class FlowDriver : public engine::Component {
+public:
+    // Seconds between two taps on screens, for their animations to play.
+    static constexpr double TAP_INTERVAL = 0.75;
+    // Seconds on one screen without any of its usual buttons before a cancel button is taken.
+    static constexpr double FALLBACK_SECONDS = 8;
+    // Seconds of screens after a level's own time limit before the run counts as stuck.
+    static constexpr double SCREEN_SECONDS = 90;
+    static constexpr int FINGER_IDS = 50;  // its fingers' ids (TouchHands)
+
+    // The clear screen's stage type for a level with this many levels of its group still to play
+    // (itself included), named as the clear screen names it.
+    static const char* StageTypeOf(int remainingInGroup);
+
+    // Set before the first frame. out must outlive the driver.
+    void Configure(int levels, LevelPlayer::Limits limits, std::ostream& out);
+
+    const LevelPlayer* Player() const { return _player.get(); }
+
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    struct Record {
+        int level = 0;
+        std::string scene;
+        std::string stage;
+        int gemsAtStart = 0;
+        double startedAt = 0;
+    };
+
+    void BeginLevel(GameController& controller, double now);
+    void EndLevel(const std::string& failure);
+    void Finish();
+    void PressScreenButtons(UIController& ui, double now);
+
+    int _levels = 0;
+    LevelPlayer::Limits _limits;
+    std::ostream* _out = nullptr;
+    std::unique_ptr<TouchHands> _hands;
+    std::unique_ptr<LevelPlayer> _player;
+    engine::Weak<GameController> _controller;
+    std::optional<Record> _current;
+    int _played = 0;
+    int _cleared = 0;
+    bool _done = false;
+    // The screen being answered, since when, and its buttons already tapped (each once per visit).
+    std::optional<UIState> _screen;
+    double _screenSince = 0;
+    double _lastTap = -1e9;
+    std::vector<engine::Weak<engine::Component>> _tapped;
+    bool _tookReward = false;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// The physics every level runs with: which layers touch, and the solver's iterations and substeps.
+// Applied by each level scene as it is built (the settings belong to the world, so the last scene
+// built decides; every level scene asks for the same).
+namespace engine {
+class PhysicsWorld;
+}
+
+class LevelPhysics {
+public:
+    // Per substep, and substeps per 0.02 s physics step. Measured with the tool in
+    // tests/game/scenes: see its header for the figures.
+    // Two substeps keep a glass's pile at its true height (a single one lets 1,000 drops settle
+    // at three quarters of it) for two thirds of the cost of three.
+    static constexpr int VELOCITY_ITERATIONS = 5;
+    static constexpr int POSITION_ITERATIONS = 2;
+    static constexpr int SUBSTEPS = 2;
+
+    // Layers:
+    //   WATER_1, WATER_2, WATER_3, WATER_4  the drops: they touch each other and the glass, which is
+    //                                       what lets drops of different kinds join the mix;
+    //   DEFAULT                             glasses, containers, gates and every trigger area;
+    //   WATER                               the press bar: it presses the mix (WATER_3) only, so the
+    //                                       streams of unjoined drops pour past it while it waits;
+    //   EFFECT                              gems: they touch drops and glass, not the press bar;
+    //   the rest (UI, FX, ...)              touch nothing of the level.
+    static void Configure(engine::PhysicsWorld& physics);
+};

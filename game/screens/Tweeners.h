@@ -1,0 +1,18 @@
+#pragma once
+// The few ways the screens drive a widget tween, each safe on a missing tween (scenes may leave a
+// tween unset): show its start pose, play it forward or back from where it is, or stop it.
+namespace engine {
+class UITweener;
+}
+
+class Tweeners {
+public:
+    // Stopped, factor 0, the start pose shown (the element out of view or hidden).
+    static void Rewind(engine::UITweener* tween);
+    // From the start pose, forward (for tweens that must replay from the beginning each time).
+    static void Restart(engine::UITweener* tween);
+    static void Forward(engine::UITweener* tween);
+    static void Reverse(engine::UITweener* tween);
+    // Stops it where it is.
+    static void Stop(engine::UITweener* tween);
+};

@@ -1,0 +1,81 @@
+// The automatic player on a real level scene, headless and as fast as the machine goes, the way
+// --autoplay-levels runs it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "autoplay/LevelRunner.h"
+#include "autoplay/LevelSetup.h"
+#include "data/UserData.h"
+#include "engine/app/Application.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/bridge/NativeBridge.h"
+#include "engine/bridge/NativeMessagePump.h"
+#include "engine/device/Device.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/tween/TweenSystem.h"
+#include "frame/MainManager.h"
+#include "platform/DesktopNativeService.h"
+#include "platform/PlatformManager.h"
+#include "scenes/SceneRegistry.h"
+#include "screens/UIController.h"
+#include "stages/Color_Data_New.h"
+#include "tests/engine/prefs/TestStore.h"
+
+namespace {
+
+// Plays the levels of the range alone, as the executable's --autoplay-levels does; returns what
+// the runner wrote.
+std::string Autoplay(LevelRange range, const std::string& scene, double seconds) {
+    engine::Application app({"--headless", "--fast", "--frames", std::to_string(static_cast<int>(seconds * 60 * range.Count()) + 600)});
+    RegisterAllScenes(app.GetWorld());
+    std::ostringstream out;
+    app.SetBootstrap([&](engine::Application& a) {
+        engine::World& world = a.GetWorld();
+        world.AddSubsystem<engine::PhysicsWorld>();
+        world.AddSubsystem<engine::TweenSystem>(world.Time());
+        world.AddSubsystem<engine::AudioSystem>(engine::AudioMode::Silent);
+        world.AddSubsystem<engine::NativeMessagePump>();
+        DesktopNativeService::Install(world, {AdMode::Instant, ""});
+        MainManager::CreateSelf(world);
+        LevelPlayer::Limits limits;
+        limits.seconds = seconds;
+        world.BeginBuild();
+        auto& runner = world.PersistentScene().CreateObject("LevelRunner").AddComponent<LevelRunner>();
+        runner.Configure(LevelRunner::JobsFor(range, scene), limits, 0, out);
+        world.EndBuild();
+    });
+    EXPECT_EQ(app.Run(), engine::Application::EXIT_OK);
+    return out.str();
+}
+
+class AutoplayLevel : public testing::Test {
+protected:
+    void SetUp() override {
+        UserData::ResetForTests();
+        UIController::ResetStaticsForTests();
+        PlatformManager::ResetForTests();
+        Color_Data_New::ResetInstance();
+    }
+    void TearDown() override {
+        engine::NativeBridge::Instance().Reset();
+        engine::Device::SetScreenSize(1080, 1920);
+    }
+
+    testsupport::ScopedTestStore store;
+};
+
+}  // namespace
+
+TEST_F(AutoplayLevel, TheFirstLevelIsClearedByPouringAndOneCheck) {
+    if (!SceneBuilderFor("Game")) GTEST_SKIP() << "no builder for the scene \"Game\" yet";
+    std::string out = Autoplay({0, 0}, "Game", 40);
+    if (out.find("no level controller") != std::string::npos) GTEST_SKIP() << "the scene \"Game\" has no level yet";
+    EXPECT_EQ(out.rfind("level 0 scene Game: cleared after 1 check, ", 0), 0u) << out;
+    EXPECT_NE(out.find("\nautoplay: 1/1 levels cleared\n"), std::string::npos) << out;
+    // The runner leaves the store as a first attempt at the next level would find it.
+    EXPECT_EQ(UserData::CurrentLevel(), 1);
+    EXPECT_TRUE(UserData::NewStage());
+}
