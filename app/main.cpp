@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Scripts/Constants/AutoCreating/SceneName.h"
+#include "art/GameArt.h"
 #include "autoplay/DevTools.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSystem.h"
@@ -29,6 +30,7 @@ void Bootstrap(engine::Application& app) {
                                                                    : engine::AudioMode::Device);
     world.AddSubsystem<engine::NativeMessagePump>();
     InstallStore(app.Options());
+    RegisterGameArt();
     std::vector<std::string> errors;
     auto adOptions = DesktopNativeService::ParseOptions(app.Options(), errors);
     for (const auto& error : errors) engine::Log::Error(error);
