@@ -10,7 +10,7 @@ namespace {
 
 constexpr float PI = 3.14159265f;
 constexpr float DEG = PI / 180;
-constexpr int SAMPLES = 96;  // points around a curved outline
+constexpr int SAMPLES = 72;  // points around a curved outline
 // Half the width of every picture glass's mouth: it takes both streams of drops with room to spare
 // (the gates over the picture glasses pour within 0.2 … 0.6 of the middle).
 constexpr float MOUTH = 0.72f;
@@ -151,7 +151,7 @@ PictureGlass CatHead() {
         float head = 1.0f / std::sqrt(x * x / (1.25f * 1.25f) + y * y / (0.98f * 0.98f));
         return head + 0.62f * Bump(a, 55 * DEG, 0.2f) + 0.62f * Bump(a, 125 * DEG, 0.2f);
     };
-    return {"cat", Polar({0, 0.98f}, r, 140), MOUTH, std::nullopt, {}};
+    return {"cat", Polar({0, 0.98f}, r, 110), MOUTH, std::nullopt, {}};
 }
 
 PictureGlass House() {
@@ -174,7 +174,7 @@ PictureGlass Flower() {
         float petal = std::pow(std::fabs(std::cos(2.5f * (a - 126 * DEG))), 0.7f);
         return 0.86f + 0.56f * petal;
     };
-    auto points = Polar({0, 1.38f}, r, 160);
+    auto points = Polar({0, 1.38f}, r, 110);
     float low = 1e9f;
     for (Vec2 p : points) low = std::min(low, p.y);
     for (Vec2& p : points) p.y -= low;
@@ -190,7 +190,7 @@ PictureGlass Cloud() {
         float puffs = y > 0 ? 0.2f * std::pow(std::sin(2.6f * (a - PI / 2)), 2.0f) : 0;
         return base + puffs;
     };
-    auto points = Polar({0, 0.7f}, r, 160);
+    auto points = Polar({0, 0.7f}, r, 100);
     float low = 1e9f;
     for (Vec2 p : points) low = std::min(low, p.y);
     for (Vec2& p : points) p.y -= low;

@@ -41,7 +41,7 @@ struct PictureGlass {
 struct ContainerShape {
     float gateWidth = 0.4f;
     float innerWidth = 1.95f;  // outer wall to inner wall
-    float height = 1.3f;       // gate to the top of the walls
+    float height = 1.15f;      // gate to the top of the walls
     float slopeRise = 0.5f;    // how far above the gate the floor meets the outer wall
     float wall = 0.12f;
     float gateThickness = 0.12f;

@@ -29,12 +29,12 @@ constexpr int FINGER_IDS = 60;  // the keyboard's fingers (TouchHands)
 // The card, in UI units from its top-left corner.
 constexpr float MARGIN = 16;
 constexpr float PAD = 14;
-constexpr float WIDTH = 600;
-constexpr float LINE = 44;
-constexpr float FONT = 30;
+constexpr float WIDTH = 540;
+constexpr float LINE = 38;
+constexpr float FONT = 26;
 constexpr int TEXT_ROWS = 7;
-constexpr float SWATCH = 30;
-constexpr engine::Vec2 BUTTON_SIZE{210, 54};
+constexpr float SWATCH = 26;
+constexpr engine::Vec2 BUTTON_SIZE{190, 46};
 constexpr float HEIGHT = PAD * 3 + LINE * TEXT_ROWS + BUTTON_SIZE.y;
 
 constexpr engine::Color CARD{0.08f, 0.08f, 0.11f, 0.82f};
@@ -45,12 +45,13 @@ constexpr engine::Color NO_MIX{0.5f, 0.5f, 0.5f, 1};
 
 void RegisterBlank() {
     if (engine::SpriteLibrary::Has(BLANK_SPRITE)) return;
-    engine::SpriteLibrary::RegisterPainted(BLANK_SPRITE, 4, 4, [](engine::Canvas& canvas) {
-        canvas.Clear(engine::Color::White());
-    });
+    engine::SpriteLibrary::RegisterPainted(
+        BLANK_SPRITE, 4, 4, [](engine::Canvas& canvas) { canvas.Clear(engine::Color::White()); });
 }
 
-float RowY(int row) { return -PAD - LINE * (static_cast<float>(row) + 0.5f); }
+float RowY(int row) {
+    return -PAD - LINE * (static_cast<float>(row) + 0.5f);
+}
 
 engine::UILabel& AddLabel(engine::World& world, engine::GameObject& card, const char* name, int row, float x,
                           const engine::Color& ink, bool bold = false) {
@@ -78,7 +79,8 @@ engine::UISprite& AddSwatch(engine::World& world, engine::GameObject& card, cons
 void AddButton(engine::World& world, engine::GameObject& card, const char* name, const char* text, float x,
                std::function<void()> action) {
     engine::GameObject& object = world.CreateObject(name, &card);
-    object.SetLocalPosition({x + BUTTON_SIZE.x * 0.5f, -PAD * 2 - LINE * TEXT_ROWS - BUTTON_SIZE.y * 0.5f, 0});
+    object.SetLocalPosition(
+        {x + BUTTON_SIZE.x * 0.5f, -PAD * 2 - LINE * TEXT_ROWS - BUTTON_SIZE.y * 0.5f, 0});
     auto& back = object.AddComponent<engine::UISprite>(BLANK_SPRITE);
     back.SetSize(BUTTON_SIZE);
     back.SetTint(BUTTON);
@@ -91,7 +93,9 @@ void AddButton(engine::World& world, engine::GameObject& card, const char* name,
     label.SetDepth(2);
 }
 
-std::string Fraction(int have, int of) { return std::to_string(have) + "/" + std::to_string(of); }
+std::string Fraction(int have, int of) {
+    return std::to_string(have) + "/" + std::to_string(of);
+}
 
 }  // namespace
 
@@ -120,7 +124,8 @@ DevOverlay& DevOverlay::Create(engine::World& world, engine::Input& input) {
         overlay._target = &AddLabel(world, card, "Target", 5, PAD * 2 + SWATCH, INK);
         overlay._footer = &AddLabel(world, card, "Footer", 6, PAD, INK);
         AddButton(world, card, "CheckDev", "[C] Check", PAD, [&overlay] { overlay.Check(); });
-        AddButton(world, card, "RetryDev", "[R] Retry", PAD * 2 + BUTTON_SIZE.x, [&overlay] { overlay.Retry(); });
+        AddButton(world, card, "RetryDev", "[R] Retry", PAD * 2 + BUTTON_SIZE.x,
+                  [&overlay] { overlay.Retry(); });
     }
     world.EndBuild();
     return overlay;
@@ -163,8 +168,10 @@ void DevOverlay::HoldKeys(GameController* controller) {
     const engine::Key keys[2] = {engine::Key::Left, engine::Key::Right};
     for (int slot = 0; slot < 2; ++slot) {
         int button = slot == 0 ? left : 1 - left;
-        if (_input->GetKey(keys[slot])) _hands->Hold(slot, *centres[button], buttons[button]->Status());
-        else _hands->Lift(slot);
+        if (_input->GetKey(keys[slot]))
+            _hands->Hold(slot, *centres[button], buttons[button]->Status());
+        else
+            _hands->Lift(slot);
     }
 }
 
@@ -179,21 +186,23 @@ void DevOverlay::Refresh(GameController* c) {
         return;
     }
     const StageDataObject& data = c->Data();
-    std::string scene = c->GetGameObject().GetScene() ? c->GetGameObject().GetScene()->Name() : std::string("?");
+    std::string scene =
+        c->GetGameObject().GetScene() ? c->GetGameObject().GetScene()->Name() : std::string("?");
     _level->SetText("level " + std::to_string(c->Level()) + " · " + scene + " · glass " +
                     std::to_string(c->GlassIndex()) + " line " + std::to_string(UserData::Line()));
 
     std::string counts = "1st " + std::to_string(c->Type1Count) + " · 2nd " + std::to_string(c->Type2Count);
     if (data.HasThirdColor()) counts += " · 3rd " + std::to_string(c->Type4Count);
     if (c->Type3Count > 0) counts += " · dark " + std::to_string(c->Type3Count);
-    counts += "  (ratio " + std::to_string(data.FirstRatio) + ":" + std::to_string(data.SecondRatio);
+    counts += " (" + std::to_string(data.FirstRatio) + ":" + std::to_string(data.SecondRatio);
     if (data.HasThirdColor()) counts += ":" + std::to_string(data.ThirdRatio);
     _counts->SetText(counts + ")");
 
     int total = c->Type1Count + c->Type2Count + c->Type3Count + c->Type4Count;
     Line* line = c->GlassComp() ? c->GlassComp()->LimitLine : nullptr;
     if (c->IsCollectionStage() && line)
-        _volume->SetText("line " + Fraction(line->FilledAreas(), line->AreaCount()) + " · drops " + std::to_string(total));
+        _volume->SetText("line " + Fraction(line->FilledAreas(), line->AreaCount()) + " · drops " +
+                         std::to_string(total));
     else
         _volume->SetText("drops " + Fraction(total, c->MinVollume()) + " · water " +
                          Fraction(c->WaterCount, c->WaterThreshold));

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <optional>
 
-#include "autoplay/LevelSetup.h"
+#include "autoplay/SoloLevel.h"
 #include "engine/app/AppOptions.h"
 #include "stages/MasterController.h"
 
@@ -49,34 +49,50 @@ DevToolOptions::Parsed DevToolOptions::Parse(const engine::AppOptions& app) {
     std::optional<std::string> seconds = ValueOf(app, "--autoplay-seconds", errors);
 
     if (scene) {
-        if (LevelSetup::IsGameScene(*scene)) o.scene = *scene;
-        else Bad(errors, "--scene", "expected Game, Game_2, Game_3, Game_4 or Load", *scene);
+        if (SoloLevel::IsGameScene(*scene))
+            o.scene = *scene;
+        else
+            Bad(errors, "--scene", "expected Game, Game_2, Game_3, Game_4 or Load", *scene);
     }
     if (level) {
         std::optional<int> n = Number<int>(*level);
-        if (n && *n >= 0 && *n <= LAST_LEVEL) o.levels = {*n, *n};
-        else Bad(errors, "--level", "expected a level index 0-" + lastLevel, *level);
+        if (n && *n >= 0 && *n <= LAST_LEVEL)
+            o.levels = {*n, *n};
+        else
+            Bad(errors, "--level", "expected a level index 0-" + lastLevel, *level);
     }
     if (range) {
-        if (std::optional<LevelRange> parsed = LevelRange::Parse(*range, LAST_LEVEL)) o.levels = *parsed;
-        else Bad(errors, "--autoplay-levels", "expected A-B with 0 <= A <= B <= " + lastLevel, *range);
+        if (std::optional<LevelRange> parsed = LevelRange::Parse(*range, LAST_LEVEL))
+            o.levels = *parsed;
+        else
+            Bad(errors, "--autoplay-levels", "expected A-B with 0 <= A <= B <= " + lastLevel, *range);
         if (level) errors.push_back("--autoplay-levels: give either it or --level");
     }
     if (flowLevels) {
         std::optional<int> n = Number<int>(*flowLevels);
-        if (n && *n > 0) o.flowLevels = *n;
-        else Bad(errors, "--levels", "expected a positive number of levels", *flowLevels);
-        if (scene || level || range) errors.push_back("--levels: counts the whole-game run; it goes without --scene, --level and --autoplay-levels");
+        if (n && *n > 0)
+            o.flowLevels = *n;
+        else
+            Bad(errors, "--levels", "expected a positive number of levels", *flowLevels);
+        if (scene || level || range)
+            errors.push_back(
+                "--levels: counts the whole-game run; it goes without --scene, --level and "
+                "--autoplay-levels");
     }
     if (seconds) {
         std::optional<float> s = Number<float>(*seconds);
-        if (s && *s > 0) o.levelSeconds = *s;
-        else Bad(errors, "--autoplay-seconds", "expected a positive number of seconds", *seconds);
+        if (s && *s > 0)
+            o.levelSeconds = *s;
+        else
+            Bad(errors, "--autoplay-seconds", "expected a positive number of seconds", *seconds);
     }
 
-    if (range || ((scene || level) && autoplay)) o.mode = Mode::AutoplayLevels;
-    else if (scene || level) o.mode = Mode::PlayLevel;
-    else if (autoplay || flowLevels) o.mode = Mode::AutoplayFlow;
+    if (range || ((scene || level) && autoplay))
+        o.mode = Mode::AutoplayLevels;
+    else if (scene || level)
+        o.mode = Mode::PlayLevel;
+    else if (autoplay || flowLevels)
+        o.mode = Mode::AutoplayFlow;
     if (!errors.empty()) o.mode = Mode::Off;
     return result;
 }

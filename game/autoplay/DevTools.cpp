@@ -6,7 +6,7 @@
 #include "autoplay/DevToolOptions.h"
 #include "autoplay/FlowDriver.h"
 #include "autoplay/LevelRunner.h"
-#include "autoplay/LevelSetup.h"
+#include "autoplay/SoloLevel.h"
 #include "engine/app/Application.h"
 #include "engine/bridge/NativeBridge.h"
 #include "engine/core/World.h"
@@ -16,7 +16,7 @@
 namespace {
 
 std::string SceneOf(const DevToolOptions& o) {
-    return o.scene.empty() ? LevelSetup::SceneOfLevel(o.levels.first) : o.scene;
+    return o.scene.empty() ? SoloLevel::SceneOfLevel(o.levels.first) : o.scene;
 }
 
 LevelPlayer::Limits LimitsOf(const DevToolOptions& o) {
@@ -32,7 +32,9 @@ void ConfirmAdvertsAtOnce(const engine::Application& app) {
 }
 
 // The overlay is for watching; a fast run without a window draws nothing anyway.
-bool Watched(const engine::Application& app) { return !(app.Options().headless && app.Options().fast); }
+bool Watched(const engine::Application& app) {
+    return !(app.Options().headless && app.Options().fast);
+}
 
 }  // namespace
 
@@ -57,7 +59,7 @@ void StartDevTools(engine::Application& app) {
         case DevToolOptions::Mode::Off:
             break;
         case DevToolOptions::Mode::PlayLevel:
-            LevelSetup::PrepareFreshAttempt(o.levels.first, SceneOf(o));
+            SoloLevel::PrepareFreshAttempt(o.levels.first, SceneOf(o), app.Options().seed.value_or(0));
             DevOverlay::Create(world, *input);
             break;
         case DevToolOptions::Mode::AutoplayLevels: {

@@ -34,22 +34,37 @@ struct ScreenAnswer {
 
 const std::vector<ScreenAnswer>& Answers() {
     static const std::vector<ScreenAnswer> answers = {
-        {UIState::GameClear, [](const UIController& ui) -> IUIStateBehaviour* { return ui.uiGameClear; },
-         {"ButtonBonusVideo", "ButtonNext", "ButtonClaim", "ButtonBonus"}, {"ButtonNoThanks", "ButtonCancel"}, {}},
-        {UIState::Roulette, [](const UIController& ui) { return ui.uiRoulette; }, {"ButtonSpin", "ButtonVideo"}, {},
+        {UIState::GameClear,
+         [](const UIController& ui) -> IUIStateBehaviour* { return ui.uiGameClear; },
+         {"ButtonBonusVideo", "ButtonNext", "ButtonClaim", "ButtonBonus"},
+         {"ButtonNoThanks", "ButtonCancel"},
+         {}},
+        {UIState::Roulette,
+         [](const UIController& ui) { return ui.uiRoulette; },
+         {"ButtonSpin", "ButtonVideo"},
+         {},
          {"ButtonCancel", "ButtonNoThanks"}},
-        {UIState::GemBox, [](const UIController& ui) { return ui.uiGemBox; }, {"ButtonClaim", "ButtonOpen", "ButtonVideo"},
-         {}, {"ButtonCancel", "ButtonNoThanks"}},
-        {UIState::OfflineReward, [](const UIController& ui) { return ui.uiOfflineReward; },
-         {"ButtonVideo", "ButtonClaim", "ButtonGet"}, {}, {"ButtonCancel", "ButtonNoThanks"}},
-        {UIState::PopUp, [](const UIController& ui) -> IUIStateBehaviour* { return ui.uiPopUp; },
-         {"ButtonCancel", "ButtonNoThanks"}, {}, {}},
+        {UIState::GemBox,
+         [](const UIController& ui) { return ui.uiGemBox; },
+         {"ButtonClaim", "ButtonOpen", "ButtonVideo"},
+         {},
+         {"ButtonCancel", "ButtonNoThanks"}},
+        {UIState::OfflineReward,
+         [](const UIController& ui) { return ui.uiOfflineReward; },
+         {"ButtonVideo", "ButtonClaim", "ButtonGet"},
+         {},
+         {"ButtonCancel", "ButtonNoThanks"}},
+        {UIState::PopUp,
+         [](const UIController& ui) -> IUIStateBehaviour* { return ui.uiPopUp; },
+         {"ButtonCancel", "ButtonNoThanks"},
+         {},
+         {}},
     };
     return answers;
 }
 
 const char* StateName(UIState state) {
-    static const char* const names[] = {"Loading",  "Ready",   "InGame",   "GameClear",     "GameOver",
+    static const char* const names[] = {"Loading",    "Ready",  "InGame",   "GameClear",     "GameOver",
                                         "SkinSelect", "GemBox", "Roulette", "OfflineReward", "PopUp"};
     auto index = static_cast<std::size_t>(state);
     return index < std::size(names) ? names[index] : "?";
@@ -126,10 +141,11 @@ void FlowDriver::EndLevel(const std::string& failure) {
     bool cleared = _player && _player->Outcome() && _player->Outcome()->cleared;
     int gems = UserData::GetTotalGem();
     int earned = gems - _current->gemsAtStart;
-    std::string line = "flow level " + std::to_string(_current->level) + " scene " + _current->scene + " stage " +
-                       _current->stage + ": ";
+    std::string line = "flow level " + std::to_string(_current->level) + " scene " + _current->scene +
+                       " stage " + _current->stage + ": ";
     if (!failure.empty()) line += std::string(cleared ? "cleared, then " : "failed: ") + failure + "; ";
-    line += "gems " + std::string(earned >= 0 ? "+" : "") + std::to_string(earned) + " balance " + std::to_string(gems);
+    line += "gems " + std::string(earned >= 0 ? "+" : "") + std::to_string(earned) + " balance " +
+            std::to_string(gems);
     *_out << line << std::endl;
     ++_played;
     if (cleared) ++_cleared;
@@ -152,38 +168,44 @@ void FlowDriver::PressScreenButtons(UIController& ui, double now) {
     if (_screen != state) {
         _screen = state;
         _screenSince = now;
-        _tapped.clear();
         _tookReward = false;
+        _lastTapped.Reset();
+        _candidate.Reset();
     }
-    if (now - _lastTap < TAP_INTERVAL) return;
     const ScreenAnswer* answer = nullptr;
     for (const ScreenAnswer& a : Answers())
         if (a.state == state) answer = &a;
     IUIStateBehaviour* screen = answer ? answer->screen(ui) : nullptr;
     if (!screen) return;
 
-    // Each button is taken once per visit of its screen, and one reward only: a second tap could
-    // claim again once the screen unlocks its buttons for the skin offer.
-    auto untapped = [this](const std::vector<engine::UIButton*>& buttons) -> engine::UIButton* {
-        for (engine::UIButton* button : buttons) {
-            bool seen = false;
-            for (const auto& weak : _tapped) seen = seen || weak.Get() == button;
-            if (!seen) return button;
-        }
-        return nullptr;
-    };
-    bool reward = !_tookReward;
-    engine::UIButton* button = untapped(TouchTargets::Tappable(GetWorld(), screen, reward ? answer->take : answer->after));
-    if (!button && now - _screenSince > FALLBACK_SECONDS) {
-        reward = false;
-        button = untapped(TouchTargets::Tappable(GetWorld(), screen, answer->fallBack));
+    // A reward is taken once its button has gone: from then on only what follows it (refusing the
+    // skin offer), so a button the screen shows again can never claim twice.
+    engine::UIButton* last = _lastTapped.Get();
+    if (last && !TouchTargets::IsTappable(GetWorld(), *last)) {
+        _tookReward = _tookReward || _lastTapWasReward;
+        _lastTapped.Reset();
+        last = nullptr;
     }
-    std::optional<engine::Vec2> centre = button ? TouchTargets::CentreOf(*button) : std::nullopt;
+    bool fallBack = !_tookReward && now - _screenSince > FALLBACK_SECONDS;
+    const std::vector<std::string_view>& names = fallBack      ? answer->fallBack
+                                                 : _tookReward ? answer->after
+                                                               : answer->take;
+    engine::UIButton* button = TouchTargets::FindTappable(GetWorld(), screen, names);
+
+    // A button is tapped once it has stood still for a moment (screens ignore taps while they come
+    // in), and again only if a tap went unanswered for a while.
+    if (button != _candidate.Get()) {
+        _candidate = button;
+        _candidateSince = now;
+    }
+    if (!button || now - _candidateSince < TAP_SETTLE || now - _lastTap < TAP_INTERVAL) return;
+    if (button == last && now - _lastTap < RETAP_SECONDS) return;
+    std::optional<engine::Vec2> centre = TouchTargets::CentreOf(*button);
     if (!centre) return;
     _hands->Tap(*centre);
     _lastTap = now;
-    _tapped.emplace_back(button);
-    _tookReward = _tookReward || reward;
+    _lastTapped = button;
+    _lastTapWasReward = !fallBack && !_tookReward;
 }
 
 void FlowDriver::OnDisable() {

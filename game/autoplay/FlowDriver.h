@@ -22,8 +22,11 @@
 #include "autoplay/LevelPlayer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-
 #include "screens/UIState.h"
+
+namespace engine {
+class UIButton;
+}
 
 class GameController;
 class TouchHands;
@@ -33,6 +36,10 @@ class FlowDriver : public engine::Component {
 public:
     // Seconds between two taps on screens, for their animations to play.
     static constexpr double TAP_INTERVAL = 0.75;
+    // Seconds a button must stay tappable before it is tapped: screens ignore taps while coming in.
+    static constexpr double TAP_SETTLE = 0.5;
+    // Seconds after which a tap that changed nothing is tried again.
+    static constexpr double RETAP_SECONDS = 3;
     // Seconds on one screen without any of its usual buttons before a cancel button is taken.
     static constexpr double FALLBACK_SECONDS = 8;
     // Seconds of screens after a level's own time limit before the run counts as stuck.
@@ -76,10 +83,14 @@ private:
     int _played = 0;
     int _cleared = 0;
     bool _done = false;
-    // The screen being answered, since when, and its buttons already tapped (each once per visit).
+    // The screen being answered and since when; the button about to be tapped and since when it
+    // has been the one; the last tap and whether the screen took its reward.
     std::optional<UIState> _screen;
     double _screenSince = 0;
+    engine::Weak<engine::UIButton> _candidate;
+    double _candidateSince = 0;
+    engine::Weak<engine::UIButton> _lastTapped;
     double _lastTap = -1e9;
-    std::vector<engine::Weak<engine::Component>> _tapped;
+    bool _lastTapWasReward = false;
     bool _tookReward = false;
 };

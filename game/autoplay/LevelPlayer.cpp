@@ -26,7 +26,8 @@ IUIStateBehaviour* InGameScreen() {
 
 }  // namespace
 
-LevelPlayer::LevelPlayer(engine::World& world, engine::Input& input, GameController& controller, Limits limits)
+LevelPlayer::LevelPlayer(engine::World& world, engine::Input& input, GameController& controller,
+                         Limits limits)
     : _world(&world),
       _controller(&controller),
       _limits(limits),
@@ -44,7 +45,8 @@ void LevelPlayer::Finish(bool cleared, std::string reason) {
     _tally.cleared = cleared;
     _tally.reason = cleared ? std::string() : std::move(reason);
     _tally.seconds = _world->Time().time - _start;
-    if (GameController* controller = _controller.Get(); controller && !cleared) _tally.drops = Total(*controller);
+    if (GameController* controller = _controller.Get(); controller && !cleared)
+        _tally.drops = Total(*controller);
     _outcome = _tally;
 }
 
@@ -67,7 +69,8 @@ void LevelPlayer::Step() {
 
     // 1. The end of the level or of an attempt.
     if (UserData::CurrentLevel() != _level) return Finish(true, {});
-    if (now - _start > _limits.seconds) return Finish(false, "time limit (" + std::string(_decision.reason) + ")");
+    if (now - _start > _limits.seconds)
+        return Finish(false, "time limit (" + std::string(_decision.reason) + ")");
     if (controller->IsGameOver) {
         // Spilled drops ended the attempt; the level starts it again in place a moment later.
         if (!_over) ++_tally.overflows;
@@ -221,8 +224,10 @@ void LevelPlayer::PressCheck(GameController& c, double now) {
         button = TouchTargets::FindTappable(*_world, screen, {"CheckButton", "ButtonCheck"});
     std::optional<engine::Vec2> centre = button ? TouchTargets::CentreOf(*button) : std::nullopt;
     _checkDirect = !centre;
-    if (centre) _hands.Tap(*centre);
-    else c.CheckGameClear();
+    if (centre)
+        _hands.Tap(*centre);
+    else
+        c.CheckGameClear();
 }
 
 void LevelPlayer::FollowUpCheck(GameController& c, double now) {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <ostream>
 
-#include "autoplay/LevelSetup.h"
+#include "autoplay/SoloLevel.h"
 #include "core/GameController.h"
 #include "core/Glass.h"
 #include "core/Line.h"
@@ -15,7 +15,9 @@
 
 namespace {
 
-std::string Count(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
+std::string Count(int n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
 
 LevelOutcome Failure(std::string reason) {
     LevelOutcome outcome;
@@ -24,13 +26,15 @@ LevelOutcome Failure(std::string reason) {
 }
 
 std::string SettingOf(const GameController& c) {
-    std::string text = "glass " + std::to_string(c.GlassIndex()) + ", line " + std::to_string(UserData::Line());
+    std::string text =
+        "glass " + std::to_string(c.GlassIndex()) + ", line " + std::to_string(UserData::Line());
     Line* line = c.GlassComp() ? c.GlassComp()->LimitLine : nullptr;
     if (c.IsCollectionStage()) {
         text += ", picture " + std::to_string(c.Data().Order);
         if (line) text += ", " + Count(line->AreaCount(), "line area", "line areas");
     } else {
-        text += ", needs " + std::to_string(c.MinVollume()) + ", overflow from " + std::to_string(c.WaterThreshold);
+        text += ", needs " + std::to_string(c.MinVollume()) + ", overflow from " +
+                std::to_string(c.WaterThreshold);
     }
     return text;
 }
@@ -40,7 +44,7 @@ std::string SettingOf(const GameController& c) {
 std::vector<LevelRunner::Job> LevelRunner::JobsFor(const LevelRange& range, const std::string& scene) {
     std::vector<Job> jobs;
     for (int level = range.first; level <= range.last; ++level)
-        jobs.push_back({level, scene.empty() ? LevelSetup::SceneOfLevel(level) : scene});
+        jobs.push_back({level, scene.empty() ? SoloLevel::SceneOfLevel(level) : scene});
     return jobs;
 }
 
@@ -48,8 +52,8 @@ std::string LevelRunner::FormatLine(const Job& job, const LevelOutcome& o) {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.1f", o.seconds);
     std::string line = "level " + std::to_string(job.level) + " scene " + job.scene + ": " +
-                       (o.cleared ? "cleared" : "failed") + " after " + Count(o.checks, "check", "checks") + ", " +
-                       seconds + " s, " + std::to_string(o.drops) + " drops";
+                       (o.cleared ? "cleared" : "failed") + " after " + Count(o.checks, "check", "checks") +
+                       ", " + seconds + " s, " + std::to_string(o.drops) + " drops";
     std::vector<std::string> notes;
     if (!o.cleared) notes.push_back(o.reason);
     if (o.overflows > 0) notes.push_back(Count(o.overflows, "overflow", "overflows"));
@@ -64,7 +68,8 @@ std::string LevelRunner::FormatSummary(int cleared, int played) {
     return "autoplay: " + std::to_string(cleared) + "/" + std::to_string(played) + " levels cleared";
 }
 
-void LevelRunner::Configure(std::vector<Job> jobs, LevelPlayer::Limits limits, long long seed, std::ostream& out) {
+void LevelRunner::Configure(std::vector<Job> jobs, LevelPlayer::Limits limits, long long seed,
+                            std::ostream& out) {
     _jobs = std::move(jobs);
     _limits = limits;
     _seed = seed;
@@ -99,10 +104,12 @@ void LevelRunner::Update() {
 
 void LevelRunner::BeginJob() {
     const Job& job = _jobs[_next];
-    LevelSetup::PrepareFreshAttempt(job.level, job.scene);
+    SoloLevel::PrepareFreshAttempt(job.level, job.scene, _seed);
     engine::Random::SetSeed(static_cast<unsigned>(_seed + job.level));
-    if (SceneNavigator::Exists()) SceneNavigator::Instance()->LoadScene(job.scene);
-    else GetWorld().LoadScene(job.scene);
+    if (SceneNavigator::Exists())
+        SceneNavigator::Instance()->LoadScene(job.scene);
+    else
+        GetWorld().LoadScene(job.scene);
     _loading = true;
     _loadRequestedAt = Time().frameCount;
 }

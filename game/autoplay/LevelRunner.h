@@ -9,7 +9,8 @@
 // Failed lines end with the reason in parentheses, then the attempt's glass, fill line and the
 // glass's needs, so a content fault can be found again. Overflows and retries, when there were any,
 // are listed there too. Each level rolls its glass and line from a seed of its own (the --seed value
-// plus the level index), so a level plays the same alone as within a range. When the last level is
+// plus the level index), so a level plays the same alone as within a range; another --seed plays
+// it in other glasses and lines. When the last level is
 // done the runner asks the world to quit.
 #include <iosfwd>
 #include <memory>

@@ -6,9 +6,13 @@
 
 namespace {
 
-int Total(const PourState& s) { return s.first + s.second + s.mixed + s.third; }
+int Total(const PourState& s) {
+    return s.first + s.second + s.mixed + s.third;
+}
 
-int InFlight(const PourState& s) { return std::max(0, s.inFlightFirst) + std::max(0, s.inFlightSecond); }
+int InFlight(const PourState& s) {
+    return std::max(0, s.inFlightFirst) + std::max(0, s.inFlightSecond);
+}
 
 // Drops that may still be released before the glass nears the overflow threshold. A collection
 // glass has no such count (every spilled drop counts there): its full line is what stops the pour.
@@ -17,7 +21,9 @@ int Room(const PourState& s) {
     return s.waterThreshold - PourRule::OVERFLOW_MARGIN - (s.waterCount + InFlight(s));
 }
 
-bool Filled(const PourState& s) { return s.collection ? s.lineFull : Total(s) >= s.minVolume; }
+bool Filled(const PourState& s) {
+    return s.collection ? s.lineFull : Total(s) >= s.minVolume;
+}
 
 // The colour that is behind its share of the two pourable colours. The one being poured keeps
 // flowing until it is a little ahead, so the player does not switch buttons drop by drop.
@@ -28,8 +34,10 @@ PourAction ShortColour(const PourState& s) {
     double have2 = s.second + std::max(0, s.inFlightSecond);
     // Drops of the first colour ahead of its share; the second colour's lead is the opposite.
     double lead1 = have1 - (have1 + have2) * s.firstRatio / (s.firstRatio + s.secondRatio);
-    if (s.pouring == PourAction::PourFirst && lead1 < PourRule::SWITCH_HYSTERESIS) return PourAction::PourFirst;
-    if (s.pouring == PourAction::PourSecond && -lead1 < PourRule::SWITCH_HYSTERESIS) return PourAction::PourSecond;
+    if (s.pouring == PourAction::PourFirst && lead1 < PourRule::SWITCH_HYSTERESIS)
+        return PourAction::PourFirst;
+    if (s.pouring == PourAction::PourSecond && -lead1 < PourRule::SWITCH_HYSTERESIS)
+        return PourAction::PourSecond;
     if (lead1 < 0) return PourAction::PourFirst;
     if (lead1 > 0) return PourAction::PourSecond;
     return s.firstRatio >= s.secondRatio ? PourAction::PourFirst : PourAction::PourSecond;
@@ -55,7 +63,8 @@ engine::Color PourRule::Mix(const PourState& s, int addFirst, int addSecond) {
 }
 
 float PourRule::ColorError(const engine::Color& mix, const engine::Color& target) {
-    return 100.0f * std::max({std::fabs(mix.r - target.r), std::fabs(mix.g - target.g), std::fabs(mix.b - target.b)});
+    return 100.0f *
+           std::max({std::fabs(mix.r - target.r), std::fabs(mix.g - target.g), std::fabs(mix.b - target.b)});
 }
 
 int PourRule::FillGoal(const PourState& s) {
@@ -92,8 +101,9 @@ PourDecision PourRule::Decide(const PourState& s) {
 
     // 2. Judge the colour the glass will show once the drops in the air have joined.
     float error = ColorError(Mix(s, std::max(0, s.inFlightFirst), std::max(0, s.inFlightSecond)), s.target);
-    if (error <= s.margin * MARGIN_SAFETY) return inFlight > 0 ? PourDecision{PourAction::Wait, "waiting for drops"}
-                                                                : PourDecision{PourAction::Check, "ready"};
+    if (error <= s.margin * MARGIN_SAFETY)
+        return inFlight > 0 ? PourDecision{PourAction::Wait, "waiting for drops"}
+                            : PourDecision{PourAction::Check, "ready"};
 
     // 3. Top up whichever colour brings the mix closer, while there is room.
     int step = std::max(2, projected / 25);

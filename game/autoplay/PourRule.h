@@ -23,15 +23,15 @@ struct PourState {
     // Released drops not joined yet, by the colour they were poured as (the player's estimate).
     int inFlightFirst = 0, inFlightSecond = 0;
     int firstRatio = 1, secondRatio = 1, thirdRatio = 0;
-    bool thirdColor = false;     // the third colour takes part in the mix
-    bool thirdArrives = false;   // more of it is still to come, from the automatic pipe
+    bool thirdColor = false;    // the third colour takes part in the mix
+    bool thirdArrives = false;  // more of it is still to come, from the automatic pipe
     engine::Color firstColor, secondColor, thirdColorValue, target;
-    int margin = 25;             // the check's tolerance per channel, in hundredths
-    bool collection = false;     // filled means the limit line is full, not a drop count
+    int margin = 25;          // the check's tolerance per channel, in hundredths
+    bool collection = false;  // filled means the limit line is full, not a drop count
     bool lineFull = false;
-    int minVolume = 0;           // drops the check needs on an ordinary level
-    int waterCount = 0;          // drops counted inside the glass
-    int waterThreshold = 0;      // from this content on, spilled drops count as overflow (0: always)
+    int minVolume = 0;       // drops the check needs on an ordinary level
+    int waterCount = 0;      // drops counted inside the glass
+    int waterThreshold = 0;  // from this content on, spilled drops count as overflow (0: always)
     PourAction pouring = PourAction::Wait;  // what the player is doing now (keeps it from dithering)
 };
 

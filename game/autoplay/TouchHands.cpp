@@ -2,7 +2,9 @@
 
 #include "engine/input/Input.h"
 
-TouchHands::~TouchHands() { LiftAll(); }
+TouchHands::~TouchHands() {
+    LiftAll();
+}
 
 void TouchHands::Hold(int slot, engine::Vec2 screen, bool held) {
     Finger& finger = _fingers[static_cast<std::size_t>(slot)];

@@ -20,7 +20,8 @@ namespace {
 // The button's own object or one it sits under carries the name (a button's face is often a child
 // of the named object), up to the UI root.
 bool IsNamed(const engine::UIButton& button, std::string_view name) {
-    for (const engine::GameObject* o = &button.GetGameObject(); o && !o->GetComponent<engine::UIRoot>(); o = o->Parent())
+    for (const engine::GameObject* o = &button.GetGameObject(); o && !o->GetComponent<engine::UIRoot>();
+         o = o->Parent())
         if (TouchTargets::NameMatches(o->Name(), name)) return true;
     return false;
 }
@@ -74,10 +75,12 @@ std::vector<engine::UIButton*> TouchTargets::Tappable(engine::World& world, IUIS
                                                       const std::vector<std::string_view>& names) {
     std::vector<engine::GameObject*> places;
     if (engine::GameObject* object = ObjectOf(screen)) places.push_back(object);
-    if (auto* common = dynamic_cast<UIScreen*>(screen); common && common->Panel) places.push_back(common->Panel);
+    if (auto* common = dynamic_cast<UIScreen*>(screen); common && common->Panel)
+        places.push_back(common->Panel);
     std::vector<engine::UIButton*> buttons;
     for (engine::GameObject* place : places)
-        for (engine::UIButton* button : place->GetComponentsInChildren<engine::UIButton>()) buttons.push_back(button);
+        for (engine::UIButton* button : place->GetComponentsInChildren<engine::UIButton>())
+            buttons.push_back(button);
     std::vector<engine::UIButton*> found;
     for (std::string_view name : names)
         for (engine::UIButton* button : buttons)

@@ -10,6 +10,7 @@
 #include "scenes/ScreenWidgets.h"
 #include "screens/ColorFrameWidget.h"
 #include "screens/GemsWidget.h"
+#include "screens/LabelTotalGem.h"
 #include "screens/LevelWidget.h"
 #include "screens/ScreenArt.h"
 #include "screens/UIController.h"
@@ -64,6 +65,8 @@ void ScreenBuilders::Hud(engine::GameObject& root, UIController& ui) {
         W::Body(gems, "Pill", ScreenArt::Body::Pill, GEMS_PILL, {}, ScreenArt::CARD_WHITE);
         W::Sprite(gems, "Gem", ScreenArt::ICON_GEM, {74, 66}, {-78, 2}, engine::Color::White(), 1);
         auto& value = W::Label(gems, "Value", "0", 48, {30, 0}, ScreenArt::INK, true);
+        // The balance from the first frame, also on a retry start that skips the ready screen.
+        value.GetGameObject().AddComponent<LabelTotalGem>();
         auto& widget = gems.AddComponent<GemsWidget>();
         widget.gemValue = &value;
         ui.gemsWidget = &widget;

@@ -28,7 +28,7 @@ constexpr float SKIP_X = 350;
 constexpr float RETRY_SIZE = 136;
 constexpr float CHECK_SIZE = 232;
 constexpr Vec2 SKIP_SIZE{250, 124};
-constexpr float OFF_SCREEN = 420;  // how far beyond their place the side controls wait
+constexpr float OFF_SCREEN = 720;  // how far beyond their place the side controls wait, off even a tablet
 constexpr float ENTER_SECONDS = 0.35f;
 
 // The skip button's idle shake: a quick wobble in the first fifth of each 2 s loop, then still.

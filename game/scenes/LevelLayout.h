@@ -35,7 +35,7 @@ inline constexpr engine::Vec2 GLASS_POSITION{0, -2.35f};
 inline constexpr engine::Vec2 PICTURE_POSITION{0, -2.45f};
 
 // --- containers (the left one; the right is its mirror image) ---
-inline constexpr float GATE_TOP = 2.05f;
+inline constexpr float GATE_TOP = 1.8f;
 // Distance from the middle of the screen to the inside of each container's inner wall. The pipe
 // of the third colour pours between the two, so the gap leaves its drops room; and the streams
 // must not touch on their way down, as a drop that meets the other colour in the air takes that
@@ -44,7 +44,7 @@ inline constexpr float GATE_TOP = 2.05f;
 inline constexpr float CONTAINER_GAP = 0.3f;
 inline constexpr float CONTAINER_GAP_NARROW = 0.2f;
 inline constexpr int CONTAINER_DROPS = 64;    // drops in each container at the start
-inline constexpr float REFILL_HEIGHT = 1.1f;  // refill point above the gate, inside the container
+inline constexpr float REFILL_HEIGHT = 0.95f;  // refill point above the gate, inside the container
 inline constexpr float REFILL_INSET = 0.85f;  // and this far from the inner wall
 inline constexpr float COUNTER_BELOW_GATE = 0.4f;
 inline constexpr engine::Vec2 COUNTER_AREA{0.52f, 0.2f};
@@ -59,7 +59,7 @@ inline constexpr float PRESS_BAR_DENSITY = 0.6f;  // a few drops' weight when it
 
 // --- the third-colour pipe ---
 inline constexpr float PIPE_Y = 17;       // its drops fall into view from far above
-inline constexpr float PIPE_MOUTH_Y = 2.9f;  // where the drawn pipe ends, between the containers
+inline constexpr float PIPE_MOUTH_Y = 2.55f;  // where the drawn pipe ends, between the containers
 
 // --- traps ---
 // The overflow trap: both sides of the glass below its rim and a strip under everything a glass

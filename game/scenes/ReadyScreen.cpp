@@ -107,15 +107,18 @@ void ScreenBuilders::Ready(engine::GameObject& root, UIController& ui) {
         engine::GameObject& slot = W::Group(panel, "Skins Slot");
         slot.AddComponent<engine::UIAnchor>(engine::AnchorSide::TopRight, SKINS_OFFSET);
         engine::GameObject& skins = SideButton(slot, "Button Get Skin", SLIDE_DISTANCE).GetGameObject();
-        auto& jar = skins.AddComponent<GetSkinWidget>();
+        // The jar sits on the button and slides in with it.
+        engine::GameObject& jarObject = W::Group(skins, "Skin Jar");
+        auto& jar = jarObject.AddComponent<GetSkinWidget>();
         jar.min = 0;
         jar.max = 66;
-        auto& water = W::Sliced(skins, "Water", ScreenArt::BAR, {44, 0}, {0, -34}, ScreenArt::GEM_CYAN, 1);
+        auto& water =
+            W::Sliced(jarObject, "Water", ScreenArt::BAR, {44, 0}, {0, -34}, ScreenArt::GEM_CYAN, 1);
         water.SetPivot({0.5f, 0});
         jar.fillerMask = &water;
         jar.waterSprite = &water;
-        W::Sprite(skins, "Jar", ScreenArt::JAR, {64, 80}, {0, 0}, ScreenArt::INK_SOFT, 2);
-        engine::GameObject& readyMark = W::Group(skins, "Ready");
+        W::Sprite(jarObject, "Glass", ScreenArt::JAR, {64, 80}, {0, 0}, ScreenArt::INK_SOFT, 2);
+        engine::GameObject& readyMark = W::Group(jarObject, "Ready");
         W::Sprite(readyMark, "Sparkle", ScreenArt::SPARKLE, {44, 44}, {40, 40}, ScreenArt::AMBER, 3);
         auto& pulse = W::Pop(readyMark, 1, 1.25f, 0.5f, engine::Ease::InOutSine);
         pulse.style = engine::UITweener::Style::PingPong;

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include "art/GameArt.h"
 #include "autoplay/LevelRunner.h"
-#include "autoplay/LevelSetup.h"
 #include "data/UserData.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSystem.h"
@@ -29,7 +29,8 @@ namespace {
 // Plays the levels of the range alone, as the executable's --autoplay-levels does; returns what
 // the runner wrote.
 std::string Autoplay(LevelRange range, const std::string& scene, double seconds) {
-    engine::Application app({"--headless", "--fast", "--frames", std::to_string(static_cast<int>(seconds * 60 * range.Count()) + 600)});
+    engine::Application app({"--headless", "--fast", "--frames",
+                             std::to_string(static_cast<int>(seconds * 60 * range.Count()) + 600)});
     RegisterAllScenes(app.GetWorld());
     std::ostringstream out;
     app.SetBootstrap([&](engine::Application& a) {
@@ -39,6 +40,7 @@ std::string Autoplay(LevelRange range, const std::string& scene, double seconds)
         world.AddSubsystem<engine::AudioSystem>(engine::AudioMode::Silent);
         world.AddSubsystem<engine::NativeMessagePump>();
         DesktopNativeService::Install(world, {AdMode::Instant, ""});
+        RegisterGameArt();
         MainManager::CreateSelf(world);
         LevelPlayer::Limits limits;
         limits.seconds = seconds;
@@ -72,7 +74,8 @@ protected:
 TEST_F(AutoplayLevel, TheFirstLevelIsClearedByPouringAndOneCheck) {
     if (!SceneBuilderFor("Game")) GTEST_SKIP() << "no builder for the scene \"Game\" yet";
     std::string out = Autoplay({0, 0}, "Game", 40);
-    if (out.find("no level controller") != std::string::npos) GTEST_SKIP() << "the scene \"Game\" has no level yet";
+    if (out.find("no level controller") != std::string::npos)
+        GTEST_SKIP() << "the scene \"Game\" has no level yet";
     EXPECT_EQ(out.rfind("level 0 scene Game: cleared after 1 check, ", 0), 0u) << out;
     EXPECT_NE(out.find("\nautoplay: 1/1 levels cleared\n"), std::string::npos) << out;
     // The runner leaves the store as a first attempt at the next level would find it.

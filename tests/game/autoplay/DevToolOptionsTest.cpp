@@ -21,10 +21,10 @@ TEST(LevelRange, AcceptsOneIndexOrAnOrderedPairWithinTheTable) {
         bool ok;
         LevelRange range;
     };
-    for (const Case& c : {Case{"0-341", true, {0, 341}}, Case{"12", true, {12, 12}}, Case{"7-7", true, {7, 7}},
-                          Case{"5-2", false, {}}, Case{"0-342", false, {}}, Case{"-3", false, {}},
-                          Case{"1-2-3", false, {}}, Case{"a-b", false, {}}, Case{"", false, {}},
-                          Case{" 1-2", false, {}}, Case{"+1", false, {}}}) {
+    for (const Case& c :
+         {Case{"0-341", true, {0, 341}}, Case{"12", true, {12, 12}}, Case{"7-7", true, {7, 7}},
+          Case{"5-2", false, {}}, Case{"0-342", false, {}}, Case{"-3", false, {}}, Case{"1-2-3", false, {}},
+          Case{"a-b", false, {}}, Case{"", false, {}}, Case{" 1-2", false, {}}, Case{"+1", false, {}}}) {
         auto parsed = LevelRange::Parse(c.text, 341);
         EXPECT_EQ(parsed.has_value(), c.ok) << c.text;
         if (parsed && c.ok) {
@@ -67,7 +67,9 @@ TEST(DevToolOptions, FlagsChooseTheModeAndBadOrConflictingOnesAreReported) {
         EXPECT_EQ(static_cast<int>(parsed.errors.size()), c.errors) << shown;
     }
 
-    DevToolOptions o = Parse({"--autoplay", "--autoplay-levels=10-20", "--scene", "Game_3", "--autoplay-seconds", "90"}).options;
+    DevToolOptions o =
+        Parse({"--autoplay", "--autoplay-levels=10-20", "--scene", "Game_3", "--autoplay-seconds", "90"})
+            .options;
     EXPECT_EQ(o.levels, (LevelRange{10, 20}));
     EXPECT_EQ(o.scene, "Game_3");
     EXPECT_FLOAT_EQ(o.levelSeconds, 90);

@@ -8,6 +8,7 @@
 #include "screens/ButtonSkipWiddget.h"
 #include "screens/CheckButton.h"
 #include "screens/UIGameClear.h"
+#include "screens/UIGameOver.h"
 #include "screens/UIInGame.h"
 #include "screens/UIPopUp.h"
 #include "tests/game/screens/MainSceneFixture.h"
@@ -123,6 +124,20 @@ TEST_F(InGameScreenTest, ACompletedSkipVideoCountsTheLevelAsPassedWithoutGemsAnd
     EXPECT_TRUE(Reloaded(before));
     EXPECT_EQ(UserData::LevelCount(), 2);
     EXPECT_EQ(UserData::GetTotalGem(), 0);
+}
+
+TEST_F(InGameScreenTest, LeavingTheGameOverScreenWaitsForItsButtonToScaleOut) {
+    UIController& ui = Open();
+    ui.SwitchState(UIState::GameOver);
+    Run(0.5);
+    ASSERT_EQ(ui.State(), UIState::GameOver);
+    EXPECT_TRUE(ui.uiGameOver->gameOverPanel->ActiveSelf());
+    ui.SwitchState(UIState::InGame);
+    Run(0.75);
+    EXPECT_EQ(ui.State(), UIState::GameOver);
+    Run(0.1);
+    EXPECT_EQ(ui.State(), UIState::InGame);
+    EXPECT_FALSE(ui.uiGameOver->gameOverPanel->ActiveSelf());
 }
 
 TEST(CheckButtonTest, OnATallPhoneTheTallScreenButtonTakesOverUnlessThisIsIt) {

@@ -93,9 +93,11 @@ TEST_F(ReadyScreenTest, ASpecialLevelsBadgeFliesToItsPlaceAfterTheStripIsShown) 
 
 TEST_F(ReadyScreenTest, ARetryStartOnASpecialLevelShowsTheRestingBadgeAtOnceAndStillPaysTheSpecialReward) {
     SetCycle(CYCLE, 3, 4);  // "Game_4" is next
+    UserData::UpdateTotalGem(321);
     UIController::SetIsRetry(true);
     UIController& ui = Open();
     Frames(2);
+    EXPECT_EQ(ui.gemsWidget->gemValue->Text(), "321");  // the counter is right without the ready screen
     EXPECT_EQ(ui.State(), UIState::InGame);
     EXPECT_FALSE(ui.uiReady->Active());
     EXPECT_FALSE(ui.specialSprite->GetGameObject().ActiveSelf());

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-class LevelSetup {
+class SoloLevel {
 public:
     // The five scenes that hold a level.
     static bool IsGameScene(std::string_view name);
@@ -13,7 +13,8 @@ public:
     static std::string SceneOfLevel(int level);
     // Writes what the level controller reads at a new level: tutorial done, level index and number,
     // a scene list holding only `scene` (so that scene's rules apply), a new stage (glass and line
-    // are rolled), no retry pending. The stored glass is set from the index, so that a level rolls
-    // the same glass whichever level was played before it.
-    static void PrepareFreshAttempt(int level, const std::string& scene);
+    // are rolled), no retry pending. The glass stored from "the level before" follows the index and
+    // the seed, so a level rolls the same glass whatever was played before it, and another seed
+    // gives the other glass.
+    static void PrepareFreshAttempt(int level, const std::string& scene, long long seed = 0);
 };
