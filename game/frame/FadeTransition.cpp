@@ -1,5 +1,11 @@
 #include "frame/FadeTransition.h"
 
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/render/Rect.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/Renderer.h"
 #include "frame/SceneNavigator.h"
 
 void FadeTransition::FadeOut() {
@@ -25,4 +31,25 @@ void FadeTransition::Update() {
         _fadeAlpha -= step;
         if (_fadeAlpha <= 0) FadeInEnd();
     }
+}
+
+// While it fades the overlay covers the whole screen in black, above everything else.
+void FadeTransition::OnEnable() {
+    auto* renderer = GetWorld().GetSubsystem<engine::Renderer>();
+    if (!renderer) return;
+    engine::Weak<FadeTransition> self(this);
+    _overlayId = renderer->AddOverlay([self, renderer](engine::RenderContext& context) {
+        FadeTransition* fade = self.Get();
+        if (!fade || !fade->_isFading) return;
+        float alpha = std::clamp(fade->_fadeAlpha, 0.0f, 1.0f);
+        context.FillRect(engine::Rect(0, 0, static_cast<float>(renderer->ViewWidth()),
+                                      static_cast<float>(renderer->ViewHeight())),
+                         engine::Color(0, 0, 0, alpha));
+    }, DRAW_ORDER);
+}
+
+void FadeTransition::OnDisable() {
+    auto* renderer = GetWorld().GetSubsystem<engine::Renderer>();
+    if (renderer && _overlayId >= 0) renderer->RemoveLayer(_overlayId);
+    _overlayId = -1;
 }
