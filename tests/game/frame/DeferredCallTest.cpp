@@ -54,3 +54,24 @@ TEST(TimerManager, InterstitialStaysBlockedForTwentyHeartbeatsAfterAReset) {
     EXPECT_TRUE(timer.CanShowInterstitial);
     EXPECT_EQ(timer.m_Time, 0);
 }
+
+#include "frame/LoadProgressBar.h"
+
+TEST(LoadProgressBar, StandsStillWhileWaitingAndEndsFullAfterItsTotalTime) {
+    engine::World world;
+    auto& bar = world.CreateObject("bar").AddComponent<LoadProgressBar>();
+    float total = bar.TotalTime();
+    EXPECT_GE(total, LoadProgressBar::LOAD_TIME_MIN);
+    EXPECT_LE(total, LoadProgressBar::LOAD_TIME_MAX);
+    world.Frame(0.001);  // the first wait begins: nothing moves yet
+    EXPECT_EQ(bar.Size(), 0);
+    float last = 0;
+    while (!bar.Finished() && world.Time().time < total + 1) {
+        world.Frame(1.0 / 60);
+        EXPECT_GE(bar.Size(), last);
+        last = bar.Size();
+    }
+    EXPECT_TRUE(bar.Finished());
+    EXPECT_NEAR(bar.Size(), 1, 1e-4);
+    EXPECT_NEAR(world.Time().time, total, 1.0 / 30);
+}
