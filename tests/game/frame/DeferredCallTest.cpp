@@ -73,5 +73,6 @@ TEST(LoadProgressBar, StandsStillWhileWaitingAndEndsFullAfterItsTotalTime) {
     }
     EXPECT_TRUE(bar.Finished());
     EXPECT_NEAR(bar.Size(), 1, 1e-4);
-    EXPECT_NEAR(world.Time().time, total, 1.0 / 30);
+    // Each of the six phases ends on a frame, so the bar may finish up to a frame late per phase.
+    EXPECT_NEAR(world.Time().time, total, 6.5 / 60);
 }
