@@ -1,0 +1,189 @@
+// Figure 2: the heaviest moment of play, in this process on one core. The main scene with its
+// screens and the level scene "Game_4" on top, set up as a fresh attempt at a level with the
+// automatic pipe, both release buttons held from the start: the containers empty into the glass,
+// the pipe pours its bursts, and the glass overflows. The world is started as the game's start-up
+// starts it (the same subsystems and permanent managers), on the headless software renderer at
+// 1080 × 1920, and every frame is a whole frame: input, update, physics, liquid, UI and drawing.
+//
+// Every frame from the level's start is drawn and timed until the attempt fails by overflow; the
+// figure is taken over the frames with the most drop bodies awake.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Bench.h"
+#include "GameWorld.h"
+#include "Scripts/Constants/AutoCreating/SceneName.h"
+#include "autoplay/SoloLevel.h"
+#include "autoplay/TouchHands.h"
+#include "autoplay/TouchTargets.h"
+#include "core/GameController.h"
+#include "core/ReleaseButton.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/liquid/MetaballRenderer.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Renderer.h"
+#include "scenes/SceneRegistry.h"
+
+namespace bench {
+namespace {
+
+constexpr double FRAME = 1.0 / 60.0;
+constexpr double BUDGET_MS = 1000.0 / 60.0 / 2;  // half a frame at 60 frames per second
+constexpr double GOAL_MS = 3;
+constexpr const char* SCENE = "Game_4";
+constexpr int FINGER_BASE = 900;         // finger ids of the bench's hands
+constexpr int MAX_POUR_FRAMES = 60 * 30;  // thirty seconds of game time at most
+constexpr int PLATEAU_FRAMES = 60 * 2;    // no new drop body for this long: the scene holds all it will
+
+// The first level index that plays in the scene, so the stage record has the pipe's third colour.
+int LevelOfScene(const std::string& scene) {
+    for (int level = 0; level < 400; ++level)
+        if (SoloLevel::SceneOfLevel(level) == scene) return level;
+    return -1;
+}
+
+struct Load {
+    int bodies = 0;  // drop bodies of the level
+    int awake = 0;
+};
+
+Load DropLoad(GameController& controller) {
+    Load load;
+    for (const auto& weak : controller.WaterBodyList) {
+        engine::Rigidbody2D* body = weak.Get();
+        if (!body || !body->GetGameObject().ActiveInHierarchy()) continue;
+        ++load.bodies;
+        load.awake += body->IsAwake();
+    }
+    return load;
+}
+
+class BothButtonsHeld {
+public:
+    BothButtonsHeld(engine::Input& input) : _hands(input, FINGER_BASE) {}
+    // Touches where the buttons can be touched; otherwise (a button without its touch area yet) the
+    // gate is opened directly, as the tutorial does, before every frame.
+    void Press(GameController& controller) {
+        for (int slot = 0; slot < 2; ++slot) {
+            ReleaseButton* button = controller.Button[static_cast<std::size_t>(slot)];
+            if (!button) continue;
+            if (std::optional<engine::Vec2> at = TouchTargets::CentreOf(*button)) {
+                _hands.Hold(slot, *at, button->Status());
+            } else {
+                button->On();
+                _direct = true;
+            }
+        }
+    }
+    bool OpenedDirectly() const { return _direct; }
+
+private:
+    TouchHands _hands;
+    bool _direct = false;
+};
+
+}  // namespace
+
+void HeaviestFrameFigures(Report& report, const BenchOptions& options) {
+    const std::string name = std::string("frame.heaviest ") + SCENE;
+    if (!SceneBuilderFor(SCENE)) {
+        report.Missing(name, BUDGET_MS, "ms", TargetKind::Budget, std::string("the scene ") + SCENE + " has no builder yet");
+        return;
+    }
+    int level = LevelOfScene(SCENE);
+    if (level < 0) {
+        report.Missing(name, BUDGET_MS, "ms", TargetKind::Budget, std::string("no level plays in ") + SCENE);
+        return;
+    }
+    GameWorld game((std::filesystem::path(options.scratchDir) / "heaviest.json").string(), 1080, 1920);
+    if (!game.Open()) {
+        report.Missing(name, BUDGET_MS, "ms", TargetKind::Budget, "no headless renderer");
+        return;
+    }
+    SoloLevel::PrepareFreshAttempt(level, SCENE);
+    game.world.LoadSceneNow(std::string(SceneName::UIMAIN));
+
+    // Every frame drawn and timed from the level's start, both gates held, until the attempt fails by
+    // overflow (or the drops stop adding up).
+    BothButtonsHeld hands(game.Input());
+    GameController* controller = nullptr;
+    auto* physics = game.world.GetSubsystem<engine::PhysicsWorld>();
+    std::vector<double> ms, physicsMs, cpuMs;
+    std::vector<int> awake;
+    int most = 0, sinceMore = 0, frames = 0;
+    for (; frames < MAX_POUR_FRAMES && sinceMore < PLATEAU_FRAMES; ++frames) {
+        if (!controller && GameController::Exists()) controller = GameController::Instance();
+        if (controller) hands.Press(*controller);
+        Stopwatch watch;
+        game.world.Frame(FRAME);
+        double frameMs = watch.Milliseconds();
+        if (!controller) continue;
+        Load load = DropLoad(*controller);
+        ms.push_back(frameMs);
+        physicsMs.push_back(physics->LastStepTotalMicroseconds() / 1000.0);
+        // Without the software rasteriser's share, what a phone's CPU would still do: the frame less
+        // the renderer's time, plus the liquid's own field, shading and upload inside it.
+        double liquidCpu = 0;
+        for (engine::MetaballRenderer* liquid : game.world.FindObjectsOfType<engine::MetaballRenderer>())
+            liquidCpu += liquid->LastMicroseconds() / 1000.0;
+        cpuMs.push_back(frameMs - game.LastRenderMs() + liquidCpu);
+        awake.push_back(load.awake);
+        if (load.bodies > most) {
+            most = load.bodies;
+            sinceMore = 0;
+        } else {
+            ++sinceMore;
+        }
+        if (controller->IsGameOver) break;
+    }
+    if (!controller || ms.empty()) {
+        report.Missing(name, BUDGET_MS, "ms", TargetKind::Budget, std::string("no level controller in ") + SCENE);
+        return;
+    }
+    // The heaviest frames: those with at least nine tenths of the most drops awake seen.
+    int peak = *std::max_element(awake.begin(), awake.end());
+    std::vector<double> heavy, heavyPhysics, heavyCpu;
+    for (std::size_t i = 0; i < ms.size(); ++i)
+        if (awake[i] * 10 >= peak * 9) {
+            heavy.push_back(ms[i]);
+            heavyPhysics.push_back(physicsMs[i]);
+            heavyCpu.push_back(cpuMs[i]);
+        }
+    double frameMs = Median(heavy);
+    Figure budget = MakeFigure(name, frameMs, BUDGET_MS, "ms", TargetKind::Budget);
+    budget.note = std::to_string(peak) + " drops awake";
+    report.Add(budget);
+    report.Add(MakeFigure(name, frameMs, GOAL_MS, "ms", TargetKind::Goal));
+    double cpu = Median(heavyCpu);
+    Figure cpuBudget = MakeFigure(name + " less rasterising", cpu, BUDGET_MS, "ms", TargetKind::Budget);
+    cpuBudget.note = "the frame's CPU work where a GPU draws";
+    report.Add(cpuBudget);
+    report.Add(MakeFigure(name + " less rasterising", cpu, GOAL_MS, "ms", TargetKind::Goal));
+    std::vector<double> sorted = heavy;
+    std::sort(sorted.begin(), sorted.end());
+    char line[400];
+    std::snprintf(line, sizeof line,
+                  "heaviest frame: level %d in %s, %d frames drawn from the start (%s), %zu of them with >= 90%% of"
+                  " %d drops awake: median %.2f ms, worst %.2f ms, less rasterising %.2f ms; one physics step of it"
+                  " %.2f ms; %d drop bodies;"
+                  " gates held %s",
+                  level, SCENE, frames, controller->IsGameOver ? "ended by overflow" : "drops levelled off",
+                  heavy.size(), peak, frameMs, sorted.back(), cpu, Median(heavyPhysics), most,
+                  hands.OpenedDirectly() ? "directly (the buttons have no touch area yet)" : "by touches");
+    report.Detail(line);
+}
+
+bool ProfileHeaviestFrame(const BenchOptions& options) {
+    Report unused;
+    HeaviestFrameFigures(unused, options);
+    return unused.Figures().empty() || unused.Figures().front().missing.empty();
+}
+
+}  // namespace bench

@@ -1,0 +1,263 @@
+// Figure 1: the game's physics layer against bare Box2D, side by side in this process. Each round
+// builds the three worlds from the same layout in turn (rotating which goes first) and times only
+// their steps; the figures are medians over rounds, and the ratios medians of each round's ratio,
+// so a slow moment on a shared machine hits one round of all three rather than one world.
+#include <cmath>
+#include <cstdlib>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Bench.h"
+#include "PileWorld.h"
+
+namespace bench {
+
+std::unique_ptr<PileWorld> MakeBox2DPileWorld(bool matched, const DropLayout& layout);
+void PhysicsTuning(Report& report, const DropMaterial& material, const BenchOptions& options);
+
+const char* KindName(PileWorldKind kind) {
+    switch (kind) {
+        case PileWorldKind::Engine: return "engine";
+        case PileWorldKind::Defaults: return "box2d-defaults";
+        case PileWorldKind::Matched: return "box2d-matched";
+    }
+    return "?";
+}
+
+std::unique_ptr<PileWorld> MakePileWorld(PileWorldKind kind, const DropLayout& layout) {
+    switch (kind) {
+        case PileWorldKind::Engine: return MakeEnginePileWorld(layout);
+        case PileWorldKind::Defaults: return MakeBox2DPileWorld(false, layout);
+        case PileWorldKind::Matched: return MakeBox2DPileWorld(true, layout);
+    }
+    return nullptr;
+}
+
+namespace {
+
+constexpr PileWorldKind KINDS[] = {PileWorldKind::Engine, PileWorldKind::Defaults, PileWorldKind::Matched};
+constexpr int DROP_COUNTS[] = {300, 1000, 2000};
+constexpr int GOAL_COUNT = 1000;
+constexpr double SPEEDUP_OVER_DEFAULTS = 10;  // the engine at least 10× faster than Box2D's defaults
+constexpr double OVERHEAD_OVER_MATCHED = 1.15;
+constexpr double GOAL_MS_PER_STEP = 1;
+
+// Steps run before the timed ones (the pile settles its first contacts; the fall leaves the grid)
+// and steps timed, per phase.
+struct Window {
+    int warm;
+    int timed;
+};
+Window WindowOf(DropPhase phase) { return phase == DropPhase::Pile ? Window{10, 40} : Window{5, 45}; }
+
+const char* PhaseName(DropPhase phase) { return phase == DropPhase::Pile ? "pile" : "fall"; }
+
+struct Run {
+    double msPerStep = 0;
+    double solveMsPerStep = -1;
+    double awakeShare = 0;  // of the drops, averaged over the timed steps
+    double contacts = 0;    // Box2D contacts after the last timed step
+    PileWorld::Phases phases;  // per timed step
+};
+
+Run Measure(PileWorldKind kind, const DropLayout& layout) {
+    std::unique_ptr<PileWorld> world = MakePileWorld(kind, layout);
+    Window window = WindowOf(layout.phase);
+    for (int i = 0; i < window.warm; ++i) world->Step();
+    world->ResetPhaseTotals();
+    Run run;
+    double total = 0, solve = 0;
+    long awake = 0;
+    for (int i = 0; i < window.timed; ++i) {
+        Stopwatch watch;
+        world->Step();
+        total += watch.Milliseconds();
+        solve += world->LastSolveMilliseconds();
+        awake += world->AwakeBodies();
+    }
+    run.msPerStep = total / window.timed;
+    if (world->LastSolveMilliseconds() >= 0) run.solveMsPerStep = solve / window.timed;
+    run.awakeShare = static_cast<double>(awake) / (static_cast<double>(window.timed) * layout.count);
+    run.contacts = world->ContactCount();
+    run.phases = world->PhaseTotals();
+    for (double* v : {&run.phases.collide, &run.phases.solve, &run.phases.solveInit, &run.phases.velocity,
+                      &run.phases.position, &run.phases.broadphase, &run.phases.toi})
+        *v /= window.timed;
+    return run;
+}
+
+struct Series {
+    std::vector<double> ms, solve, awake, contacts;
+    std::vector<PileWorld::Phases> phases;
+    double Ms() const { return Median(ms); }
+};
+
+struct Cell {
+    std::map<PileWorldKind, Series> byKind;
+    std::vector<double> overDefaults;  // engine ÷ defaults, per round
+    std::vector<double> overMatched;   // engine ÷ matched, per round
+};
+
+Cell MeasureCell(const DropLayout& layout, int rounds) {
+    Cell cell;
+    for (int round = 0; round < rounds; ++round) {
+        std::map<PileWorldKind, Run> runs;
+        for (int k = 0; k < 3; ++k) {
+            PileWorldKind kind = KINDS[(k + round) % 3];
+            runs[kind] = Measure(kind, layout);
+        }
+        for (auto& [kind, run] : runs) {
+            Series& s = cell.byKind[kind];
+            s.ms.push_back(run.msPerStep);
+            s.solve.push_back(run.solveMsPerStep);
+            s.awake.push_back(run.awakeShare);
+            s.contacts.push_back(run.contacts);
+            s.phases.push_back(run.phases);
+        }
+        double engine = runs[PileWorldKind::Engine].msPerStep;
+        cell.overDefaults.push_back(engine / runs[PileWorldKind::Defaults].msPerStep);
+        cell.overMatched.push_back(engine / runs[PileWorldKind::Matched].msPerStep);
+    }
+    return cell;
+}
+
+std::string Format(const char* pattern, double a) {
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, a);
+    return text;
+}
+
+// Box2D's own split of a step, medians over the rounds, in ms per physics step.
+std::string PhaseLine(const Series& s) {
+    auto median = [&](double PileWorld::Phases::*field) {
+        std::vector<double> v;
+        for (const PileWorld::Phases& p : s.phases) v.push_back(p.*field);
+        return Median(v);
+    };
+    double broad = median(&PileWorld::Phases::broadphase);
+    double collide = median(&PileWorld::Phases::collide);
+    // Box2D times the broad phase inside its solve.
+    double solve = median(&PileWorld::Phases::solve);
+    double toi = median(&PileWorld::Phases::toi);
+    double velocity = median(&PileWorld::Phases::velocity);
+    double position = median(&PileWorld::Phases::position);
+    double init = median(&PileWorld::Phases::solveInit);
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "collide %.2f, solve %.2f (set-up %.2f, velocity %.2f, position %.2f, broad phase %.2f,"
+                  " islands and integration %.2f), continuous %.2f ms",
+                  collide, solve, init, velocity, position, broad, solve - init - velocity - position - broad, toi);
+    return text;
+}
+
+}  // namespace
+
+void PhysicsFigures(Report& report, const BenchOptions& options) {
+    std::string source;
+    DropMaterial material = GameDropMaterial(options.scratchDir, source);
+    report.Detail("physics: drops of radius " + Format("%.3f", material.radius) + " (" + source +
+                  "), in a glass " + Format("%.1f", 2 * GlassShape::INNER_HALF_WIDTH) +
+                  " units wide with walls " + Format("%.1f", GlassShape::WALL) + " thick; ms per 0.02 s step");
+    report.Detail("  phase drops |   engine  box2d-defaults  box2d-matched | engine/defaults engine/matched |"
+                  " engine solve share | awake (e/d/m) | contacts (e/d/m)");
+
+    std::map<std::pair<DropPhase, int>, Cell> cells;
+    for (DropPhase phase : {DropPhase::Pile, DropPhase::Fall}) {
+        for (int count : DROP_COUNTS) {
+            DropLayout layout;
+            layout.phase = phase;
+            layout.count = count;
+            layout.material = material;
+            // The largest count costs the most per round; it gets fewer.
+            int rounds = options.Rounds(count >= 2000 ? 3 : 5);
+            Cell cell = MeasureCell(layout, rounds);
+            const Series& e = cell.byKind[PileWorldKind::Engine];
+            const Series& d = cell.byKind[PileWorldKind::Defaults];
+            const Series& m = cell.byKind[PileWorldKind::Matched];
+            char line[320];
+            std::snprintf(line, sizeof line,
+                          "  %-5s %5d | %8.3f %15.3f %14.3f | %15.3f %14.3f | %17.0f%% | %3.0f/%3.0f/%3.0f%% |"
+                          " %.0f/%.0f/%.0f",
+                          PhaseName(phase), count, e.Ms(), d.Ms(), m.Ms(), Median(cell.overDefaults),
+                          Median(cell.overMatched), 100 * Median(e.solve) / e.Ms(), 100 * Median(e.awake),
+                          100 * Median(d.awake), 100 * Median(m.awake), Median(e.contacts), Median(d.contacts),
+                          Median(m.contacts));
+            report.Detail(line);
+            if (count == GOAL_COUNT) {
+                for (PileWorldKind kind : {PileWorldKind::Defaults, PileWorldKind::Matched})
+                    report.Detail("        " + std::string(KindName(kind)) + " inside Box2D: " +
+                                  PhaseLine(cell.byKind[kind]));
+            }
+            cells[{phase, count}] = std::move(cell);
+        }
+    }
+
+    // How the cost grows with the count: the exponent k in cost ∝ drops^k between neighbours.
+    for (DropPhase phase : {DropPhase::Pile, DropPhase::Fall}) {
+        std::string line = std::string("  growth ") + PhaseName(phase) + " (cost ∝ drops^k):";
+        for (PileWorldKind kind : KINDS) {
+            line += std::string(" ") + KindName(kind);
+            for (std::size_t i = 0; i + 1 < std::size(DROP_COUNTS); ++i) {
+                double a = cells[{phase, DROP_COUNTS[i]}].byKind[kind].Ms();
+                double b = cells[{phase, DROP_COUNTS[i + 1]}].byKind[kind].Ms();
+                double k = std::log(b / a) / std::log(double(DROP_COUNTS[i + 1]) / DROP_COUNTS[i]);
+                line += Format(" k=%.2f", k);
+            }
+        }
+        report.Detail(line);
+    }
+
+    for (DropPhase phase : {DropPhase::Pile, DropPhase::Fall}) {
+        Cell& cell = cells[{phase, GOAL_COUNT}];
+        std::string at = std::string("physics.") + PhaseName(phase) + ".1000";
+        Figure speedup;
+        speedup.name = at + " speed-up over box2d-defaults";
+        speedup.value = 1 / Median(cell.overDefaults);
+        speedup.target = SPEEDUP_OVER_DEFAULTS;
+        speedup.unit = "x";
+        speedup.atLeast = true;
+        report.Add(speedup);
+
+        Figure overhead;
+        overhead.name = at + " engine time / box2d-matched";
+        overhead.value = Median(cell.overMatched);
+        overhead.target = OVERHEAD_OVER_MATCHED;
+        overhead.unit = "x";
+        report.Add(overhead);
+
+        Figure step;
+        step.name = at + " engine step";
+        step.value = cell.byKind[PileWorldKind::Engine].Ms();
+        step.target = GOAL_MS_PER_STEP;
+        step.unit = "ms";
+        step.kind = TargetKind::Goal;
+        report.Add(step);
+    }
+    PhysicsTuning(report, material, options);
+}
+
+bool ProfilePhysics(const std::string& workload, const BenchOptions& options) {
+    // KIND:DROPS:PHASE
+    std::size_t a = workload.find(':'), b = workload.rfind(':');
+    if (a == std::string::npos || b == a) return false;
+    std::string kindName = workload.substr(0, a), phaseName = workload.substr(b + 1);
+    DropLayout layout;
+    layout.count = std::atoi(workload.substr(a + 1, b - a - 1).c_str());
+    if (layout.count <= 0 || (phaseName != "pile" && phaseName != "fall")) return false;
+    layout.phase = phaseName == "pile" ? DropPhase::Pile : DropPhase::Fall;
+    std::string source;
+    layout.material = GameDropMaterial(options.scratchDir, source);
+    for (PileWorldKind kind : KINDS) {
+        if (kindName != KindName(kind)) continue;
+        // Several worlds in a row, so the profile is mostly stepping rather than building.
+        for (int i = 0; i < 10; ++i) Measure(kind, layout);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace bench

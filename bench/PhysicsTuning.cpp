@@ -1,0 +1,122 @@
+// Weighing the physics settings: the engine's world at 1,000 piled drops under other iterations,
+// substeps and scales than the game's, each timed (median of interleaved rounds) and judged by how
+// well the pile keeps its shape after two seconds: how far it sank below its packed height, and how
+// deep the deepest pair of drops went into each other. Cheaper settings that squash the pile are no
+// bargain; the table says which are.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Bench.h"
+#include "PileWorld.h"
+#include "scenes/LevelPhysics.h"
+
+namespace bench {
+namespace {
+
+constexpr int DROPS = 1000;
+constexpr int WARM_STEPS = 10;
+constexpr int TIMED_STEPS = 40;
+constexpr int SETTLE_STEPS = 100;  // two seconds of game time before the pile is judged
+
+struct Candidate {
+    const char* name;
+    engine::PhysicsSettings settings;
+};
+
+engine::PhysicsSettings With(int substeps, int velocity, int position, float scale = 10) {
+    engine::PhysicsSettings s;
+    s.substeps = substeps;
+    s.velocityIterations = velocity;
+    s.positionIterations = position;
+    s.unitsToMetres = scale;
+    return s;
+}
+
+struct Shape {
+    double sink = 0;     // mean height lost, as a share of the packed mean height
+    double overlap = 0;  // deepest overlap of two drops, as a share of a radius
+    int contacts = 0;    // Box2D contacts in the timed steps' last
+};
+
+Shape Judge(const std::vector<engine::Vec2>& start, const std::vector<engine::Vec2>& now, float radius) {
+    Shape shape;
+    double before = 0, after = 0;
+    for (std::size_t i = 0; i < start.size(); ++i) {
+        before += start[i].y;
+        after += now[i].y;
+    }
+    shape.sink = before > 0 ? 1 - after / before : 0;
+    // Neighbours through a grid of cells one diameter wide.
+    const float cell = 2 * radius;
+    auto key = [&](int x, int y) { return (static_cast<long long>(x) << 32) ^ static_cast<unsigned>(y); };
+    std::unordered_map<long long, std::vector<int>> grid;
+    for (int i = 0; i < static_cast<int>(now.size()); ++i)
+        grid[key(static_cast<int>(std::floor(now[i].x / cell)), static_cast<int>(std::floor(now[i].y / cell)))].push_back(i);
+    float deepest = 0;
+    for (int i = 0; i < static_cast<int>(now.size()); ++i) {
+        int cx = static_cast<int>(std::floor(now[i].x / cell)), cy = static_cast<int>(std::floor(now[i].y / cell));
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) {
+                auto it = grid.find(key(cx + dx, cy + dy));
+                if (it == grid.end()) continue;
+                for (int j : it->second)
+                    if (j > i) deepest = std::max(deepest, 2 * radius - engine::Vec2::Distance(now[i], now[j]));
+            }
+    }
+    shape.overlap = deepest / radius;
+    return shape;
+}
+
+}  // namespace
+
+void PhysicsTuning(Report& report, const DropMaterial& material, const BenchOptions& options) {
+    const Candidate candidates[] = {
+        {"game: 3 substeps, 4/2 iterations", With(LevelPhysics::SUBSTEPS, LevelPhysics::VELOCITY_ITERATIONS, LevelPhysics::POSITION_ITERATIONS)},
+        {"2 substeps, 4/2", With(2, 4, 2)},
+        {"2 substeps, 3/1", With(2, 3, 1)},
+        {"1 substep, 8/3 (Box2D's)", With(1, 8, 3)},
+        {"1 substep, 4/2", With(1, 4, 2)},
+        {"3 substeps, 2/1", With(3, 2, 1)},
+        {"3 substeps, 4/2, scale 5", With(3, 4, 2, 5)},
+    };
+    DropLayout layout;
+    layout.count = DROPS;
+    layout.material = material;
+    const std::vector<engine::Vec2> start = layout.Positions();
+    const int count = static_cast<int>(std::size(candidates));
+    std::vector<std::vector<double>> ms(count);
+    std::vector<Shape> shapes(count);
+    const int rounds = options.Rounds(3);
+    for (int round = 0; round < rounds; ++round) {
+        for (int k = 0; k < count; ++k) {
+            int c = (k + round) % count;
+            auto world = MakeEnginePileWorld(layout, candidates[c].settings);
+            for (int i = 0; i < WARM_STEPS; ++i) world->Step();
+            Stopwatch watch;
+            for (int i = 0; i < TIMED_STEPS; ++i) world->Step();
+            ms[c].push_back(watch.Milliseconds() / TIMED_STEPS);
+            if (round > 0) continue;
+            int contacts = world->ContactCount();
+            for (int i = WARM_STEPS + TIMED_STEPS; i < SETTLE_STEPS; ++i) world->Step();
+            shapes[c] = Judge(start, world->DropPositions(), material.radius);
+            shapes[c].contacts = contacts;
+        }
+    }
+    report.Detail("physics settings weighed (engine, 1,000 piled drops): ms per step, relative to the game's;"
+                  " pile after 2 s: sunk below its packed height, deepest overlap of two drops");
+    double base = Median(ms[0]);
+    for (int c = 0; c < count; ++c) {
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "  %-34s %6.2f ms  x%.2f  %5d contacts   sunk %4.1f%%   overlap %3.0f%% of a radius",
+                      candidates[c].name, Median(ms[c]), Median(ms[c]) / base, shapes[c].contacts,
+                      100 * shapes[c].sink, 100 * shapes[c].overlap);
+        report.Detail(line);
+    }
+}
+
+}  // namespace bench

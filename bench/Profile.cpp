@@ -1,0 +1,12 @@
+#include "Bench.h"
+
+namespace bench {
+
+bool ProfileTarget(const BenchOptions& options) {
+    if (options.profile.rfind("physics:", 0) == 0) return ProfilePhysics(options.profile.substr(8), options);
+    if (options.profile == "liquid") return ProfileLiquid(options);
+    if (options.profile == "frame") return ProfileHeaviestFrame(options);
+    return false;
+}
+
+}  // namespace bench
