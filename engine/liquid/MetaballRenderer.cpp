@@ -36,7 +36,7 @@ void MetaballRenderer::SetTexelPixels(int pixels) { _texelPixels = std::clamp(pi
 void MetaballRenderer::Draw(RenderContext& context) {
     auto started = std::chrono::steady_clock::now();
     _lastTiles = 0;
-    _lastMicroseconds = 0;
+    _lastMicroseconds = _lastShadeMicroseconds = 0;
 
     // 1. This frame's circles.
     _frame.clear();
@@ -112,6 +112,8 @@ void MetaballRenderer::Draw(RenderContext& context) {
             if (!solid) ++used;
         }
     }
+    _lastShadeMicroseconds =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started).count();
     Texture* solid = SolidTexture(style.fill);
     for (std::size_t i = 0; i < used; ++i)
         if (Texture* texture = TileTexture(i)) texture->UpdatePixels(_pixels[i].data(), TILE * 4);

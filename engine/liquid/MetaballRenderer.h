@@ -14,7 +14,7 @@
 // so neighbours merge), times RadiusScale().
 //
 // Cost. The liquid is shaded in texels of TexelPixels() target pixels (2 by default) from a field
-// with a node every CellTexels() texels (2 by default), over the box around the circles only,
+// with a node every CellTexels() texels (3 by default), over the box around the circles only,
 // clipped to the view and to ClipRect() when one is set, in tiles of 64 texels: tiles holding an
 // edge are shaded texel by texel and uploaded (streaming textures), tiles of plain fill are drawn
 // from one small texture, empty tiles are skipped. Outline and band widths are given for a
@@ -62,8 +62,8 @@ public:
     // other one and lets the texture's filtering smooth it back up. 1 … 4.
     int TexelPixels() const { return _texelPixels; }
     void SetTexelPixels(int pixels);
-    // Texels between nodes of the field: 1 builds it at the texels' resolution, 2 (the default)
-    // at half of it. The field is smooth, and read back bilinearly.
+    // Texels between nodes of the field: 1 builds it at the texels' resolution, 3 (the default)
+    // at a third of it. The field is smooth, and read back bilinearly.
     int CellTexels() const { return _field.CellPixels(); }
     void SetCellTexels(int texels) { _field.SetCellPixels(texels); }
     // Pixels at a 1920-pixel-high view.
@@ -77,8 +77,11 @@ public:
     int LastBlobCount() const { return _lastBlobs; }
     // Tiles shaded and uploaded (tiles of plain fill are drawn without one).
     int LastTileCount() const { return _lastTiles; }
-    // Real time spent building, shading, uploading and asking for the draws, in microseconds (the
-    // backend's drawing itself happens later, when the frame is presented).
+    // Real time spent building the field and shading the tiles, in microseconds: the work that
+    // grows with the drops. LastMicroseconds adds uploading the tiles, which with a software
+    // backend also waits for what was drawn before.
+    double LastShadeMicroseconds() const { return _lastShadeMicroseconds; }
+    // Real time spent building, shading and uploading, in microseconds.
     double LastMicroseconds() const { return _lastMicroseconds; }
 
     void Draw(RenderContext& context) override;
@@ -98,7 +101,7 @@ private:
     float _bandPixels = 24;
     std::optional<Rect> _clip;
     int _texelPixels = 2;
-    MetaballField _field{2};
+    MetaballField _field{3};
     // One drawn piece: a shaded tile, or a run of plain-fill tiles (texture -1).
     struct Piece {
         int x, y, width;
@@ -112,6 +115,7 @@ private:
     int _lastBlobs = 0;
     int _lastTiles = 0;
     double _lastMicroseconds = 0;
+    double _lastShadeMicroseconds = 0;
 };
 
 }  // namespace engine

@@ -137,10 +137,9 @@ void DevOverlay::Check() {
     if (!controller->IsGameOver && !UserData::IsTutorial()) controller->CheckGameClear();
 }
 
+// Unlike the in-game retry, also after a clear: the level can be played again in place.
 void DevOverlay::Retry() {
-    if (!GameController::Exists()) return;
-    GameController* controller = GameController::Instance();
-    if (!controller->IsGameOver) controller->ResetGame(true);
+    if (GameController::Exists()) GameController::Instance()->ResetGame(true);
 }
 
 void DevOverlay::Update() {

@@ -33,7 +33,8 @@ public:
     static DevOverlay& Create(engine::World& world, engine::Input& input);
 
     void SetStatusSource(StatusSource source) { _status = std::move(source); }
-    // What the card's buttons and keys do: the level's check (while the attempt runs) and retry.
+    // What the card's buttons and keys do: the level's check (while the attempt runs) and retry
+    // (at any time, so a cleared level can be played again).
     void Check();
     void Retry();
 

@@ -122,7 +122,7 @@ void FlowDriver::Update() {
     if (_current && now - _current->startedAt > _limits.seconds + SCREEN_SECONDS)
         return EndLevel(std::string("kept waiting on the ") + StateName(ui ? ui->State() : UIState::Loading) +
                         " screen");
-    if (!_current && now > SCREEN_SECONDS) {
+    if (!_current && _played == 0 && now > SCREEN_SECONDS) {
         *_out << "flow: no level appeared" << std::endl;
         Finish();
     }
@@ -186,7 +186,7 @@ void FlowDriver::PressScreenButtons(UIController& ui, double now) {
         _lastTapped.Reset();
         last = nullptr;
     }
-    bool fallBack = !_tookReward && now - _screenSince > FALLBACK_SECONDS;
+    bool fallBack = !_tookReward && !answer->fallBack.empty() && now - _screenSince > FALLBACK_SECONDS;
     const std::vector<std::string_view>& names = fallBack      ? answer->fallBack
                                                  : _tookReward ? answer->after
                                                                : answer->take;

@@ -2,8 +2,22 @@
 // Drives the whole game from launch the way a player goes through it: the ready screen, the first
 // touch, pouring and checking (LevelPlayer), the clear screen's claim, the roulette spin and the gem
 // box for a video, the ×5 video on bonus levels, refusing skin offers, and on to the next level.
-// Whatever a screen offers is taken through its buttons, found by name (the table in TouchTargets.h);
-// a screen that does not exist, or has none of the buttons, is simply waited past.
+// Whatever a screen offers is taken through its buttons, found by name (matched as TouchTargets.h
+// says); a screen that does not exist, or has none of the buttons, is simply waited past. Screen
+// builders give their buttons these names so the automatic player can use them:
+//
+//   in-game screen   "CheckButton" or "ButtonCheck" (check), "ButtonRetry" (retry): the level player's
+//   clear screen     "ButtonBonusVideo" (×5 video), else "ButtonNext", "ButtonClaim" or "ButtonBonus";
+//                    then "ButtonNoThanks" or "ButtonCancel" (refuse the skin offer); never "ButtonGetSkin"
+//   roulette         "ButtonSpin" or "ButtonVideo"
+//   gem box          "ButtonClaim", "ButtonOpen" or "ButtonVideo"
+//   offline reward   "ButtonVideo", "ButtonClaim" or "ButtonGet"
+//   skip pop-up      "ButtonCancel" or "ButtonNoThanks" (the automatic player never skips a level)
+//
+// A button is tapped once it has stood still for a moment, and again when the screen ignored the tap
+// (screens lock their buttons while they come in). A reward counts as taken once its button has gone.
+// When the roulette, gem box or offline reward offers nothing it takes for a while (its video cannot
+// be watched), it declines through "ButtonCancel" or "ButtonNoThanks".
 //
 // One line per level and a summary go to its output (L is the level index, T the clear screen's
 // stage type: Normal, Roulette, GemBox or Bonus; P the gems the level brought, prizes included):

@@ -39,16 +39,7 @@ std::string SettingOf(const GameController& c) {
     return text;
 }
 
-}  // namespace
-
-std::vector<LevelRunner::Job> LevelRunner::JobsFor(const LevelRange& range, const std::string& scene) {
-    std::vector<Job> jobs;
-    for (int level = range.first; level <= range.last; ++level)
-        jobs.push_back({level, scene.empty() ? SoloLevel::SceneOfLevel(level) : scene});
-    return jobs;
-}
-
-std::string LevelRunner::FormatLine(const Job& job, const LevelOutcome& o) {
+std::string FormatLine(const LevelRunner::Job& job, const LevelOutcome& o) {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.1f", o.seconds);
     std::string line = "level " + std::to_string(job.level) + " scene " + job.scene + ": " +
@@ -64,8 +55,17 @@ std::string LevelRunner::FormatLine(const Job& job, const LevelOutcome& o) {
     return line + ")";
 }
 
-std::string LevelRunner::FormatSummary(int cleared, int played) {
+std::string FormatSummary(int cleared, int played) {
     return "autoplay: " + std::to_string(cleared) + "/" + std::to_string(played) + " levels cleared";
+}
+
+}  // namespace
+
+std::vector<LevelRunner::Job> LevelRunner::JobsFor(const LevelRange& range, const std::string& scene) {
+    std::vector<Job> jobs;
+    for (int level = range.first; level <= range.last; ++level)
+        jobs.push_back({level, scene.empty() ? SoloLevel::SceneOfLevel(level) : scene});
+    return jobs;
 }
 
 void LevelRunner::Configure(std::vector<Job> jobs, LevelPlayer::Limits limits, long long seed,

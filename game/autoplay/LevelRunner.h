@@ -14,7 +14,6 @@
 // done the runner asks the world to quit.
 #include <iosfwd>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,8 +33,6 @@ public:
 
     // The levels of the range in order, each in `scene` or, when it is empty, in its own scene.
     static std::vector<Job> JobsFor(const LevelRange& range, const std::string& scene);
-    static std::string FormatLine(const Job& job, const LevelOutcome& outcome);
-    static std::string FormatSummary(int cleared, int played);
 
     // Set before the first frame. out must outlive the runner.
     void Configure(std::vector<Job> jobs, LevelPlayer::Limits limits, long long seed, std::ostream& out);

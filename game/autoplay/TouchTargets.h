@@ -2,17 +2,9 @@
 // Where a finger has to go: the screen points of the level's release buttons and of UI buttons, and
 // the UI buttons of a screen found by their object names.
 //
-// Names the automatic player looks for: the name of a UIButton's object, or of an object it sits
-// under, below a screen's object or its panel. Names match without regard to case, spaces and
-// underscores ("Button Check" is "ButtonCheck"). Screen builders give their buttons these names so
-// the automatic player can use them:
-//   in-game screen   "CheckButton" or "ButtonCheck" (check), "ButtonRetry" (retry)
-//   clear screen     "ButtonBonusVideo" (×5 video), "ButtonNext", "ButtonClaim", "ButtonBonus" (claim),
-//                    "ButtonNoThanks" or "ButtonCancel" (refuse the skin offer); never "ButtonGetSkin"
-//   roulette         "ButtonSpin" or "ButtonVideo"; "ButtonCancel" / "ButtonNoThanks" only when stuck
-//   gem box          "ButtonClaim", "ButtonOpen" or "ButtonVideo"; the same fall-back
-//   offline reward   "ButtonVideo", "ButtonClaim", "ButtonGet"; the same fall-back
-//   skip pop-up      "ButtonCancel" or "ButtonNoThanks" (the automatic player never skips a level)
+// A button has a name when its own object, or an object it sits under, has it, below the screen's
+// object or its panel. Names match without regard to case, spaces and underscores ("Button Check"
+// is "ButtonCheck"). The names the automatic player relies on are listed in FlowDriver.h.
 #include <optional>
 #include <string_view>
 #include <vector>

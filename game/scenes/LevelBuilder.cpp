@@ -1,5 +1,7 @@
 #include "scenes/LevelBuilder.h"
 
+#include "core/LevelCaption.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -482,11 +484,13 @@ void LevelBuilder::LevelUi() {
         GameObject& o = Create("LevelLbl", &root);
         o.AddComponent<engine::UIAnchor>(engine::AnchorSide::Top, Vec2{0, TITLE_TOP});
         _levelTitle = &AddWorldLabel(o, "LEVEL.1", TITLE_SIZE, true);
+        o.AddComponent<LevelCaption>();
     }
     {
         // The target card: the colour's swatch, its name and its hexadecimal code.
         GameObject& card = Create("TargetCard", &root);
         card.AddComponent<engine::UIAnchor>(engine::AnchorSide::Top, Vec2{0, CARD_TOP});
+        card.AddComponent<LevelCaption>();
         auto& sprite = card.AddComponent<engine::UISprite>(ArtName::CARD);
         sprite.SetType(engine::UISpriteType::Sliced);
         sprite.SetSize(CARD_SIZE);
@@ -560,7 +564,9 @@ void LevelBuilder::LevelUi() {
     _overflow = &popUp("Overflow", ArtName::BADGE_OVERFLOW, "溢出来了");
     if (_options.collectionCaption) {
         GameObject& o = Create("ColelctionLbl", &root);
-        o.AddComponent<engine::UIAnchor>(engine::AnchorSide::Center, Vec2{0, 330});
+        // At the middle of the screen, which is where the view is centred: between the gates and
+        // the picture on every screen.
+        o.AddComponent<engine::UIAnchor>(engine::AnchorSide::Center, Vec2{0, 0});
         _collectionCaption = &AddWorldLabel(o, "", TITLE_SIZE, true);
         o.SetActive(false);
     }
@@ -572,8 +578,10 @@ void LevelBuilder::Confetti() {
     GameObject& confetti = Create("ConfettiFX");
     const float top = CAMERA_Y + GameController::TALL_CAMERA_SIZE + 0.5f, bottom = CAMERA_Y - GameController::TALL_CAMERA_SIZE - 0.5f;
     for (int i = 0; i < CONFETTI_PIECES; ++i) {
-        // Spread by the golden ratio, so the pieces cover the width without a visible pattern.
-        float u = std::fmod(0.5f + i * 0.618034f, 1.0f), v = std::fmod(0.2f + i * 0.381966f, 1.0f);
+        // Three unrelated low-discrepancy sequences for where, how and when, so the pieces cover the
+        // width evenly without falling in a visible pattern.
+        float u = std::fmod(0.5f + i * 0.618034f, 1.0f), v = std::fmod(0.3f + i * 0.754878f, 1.0f);
+        float w = std::fmod(0.1f + i * 0.569840f, 1.0f);
         GameObject& piece = Create("Piece", &confetti);
         float x = -3.6f + 7.2f * u;
         piece.SetLocalPosition({x, top, 0});
@@ -582,7 +590,7 @@ void LevelBuilder::Confetti() {
         fall.from = {x, top, 0};
         fall.to = {x + (v - 0.5f) * 2.4f, bottom, 0};
         fall.duration = 2.6f + 1.6f * v;
-        fall.delay = 0.9f * u * v;
+        fall.delay = 1.2f * w;
         fall.method = engine::Ease::InSine;
         fall.ignoreTimeScale = false;
         auto& turn = piece.AddComponent<engine::TweenRotation>();

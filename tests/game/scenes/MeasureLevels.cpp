@@ -326,17 +326,20 @@ void MeasureLiquid() {
         for (int f = 0; f < BURSTS[2]; ++f) level.Frame(true);
         for (int f = 0; f < 40; ++f) level.Frame(false);
     }
-    double sum = 0;
+    double shade = 0, upload = 0;
     int blobs = 0, frames = 30;
     for (int f = 0; f < frames; ++f) {
         level.Frame(false);
         blobs = 0;
         for (auto* liquid : level.world->FindObjectsOfType<engine::MetaballRenderer>()) {
-            sum += liquid->LastMicroseconds();
+            shade += liquid->LastShadeMicroseconds();
+            upload += liquid->LastMicroseconds() - liquid->LastShadeMicroseconds();
             blobs += liquid->LastBlobCount();
         }
     }
-    std::printf("Liquid at 1080 × 1920: %d drops drawn, %.0f µs per frame for all four layers\n", blobs, sum / frames);
+    std::printf("Liquid at 1080 × 1920, all four layers: %d drops; field and shading %.0f µs per frame, uploading "
+                "%.0f µs more (software backend)\n",
+                blobs, shade / frames, upload / frames);
 }
 
 }  // namespace
