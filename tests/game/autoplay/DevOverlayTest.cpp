@@ -87,17 +87,16 @@ TEST_F(DevOverlayOnLevel, ArrowKeysHoldTheButtonOnTheirSideAndCheckAndRetryReach
     Frames(180);
     ASSERT_GT(c->Type1Count + c->Type2Count, 0) << "both keys poured";
 
-    // C checks (too few drops: the warning), R starts the attempt again.
+    // C checks, R starts the attempt again (whatever the check said).
     Key(engine::Key::C, true);
     Key(engine::Key::C, false);
     EXPECT_EQ(c->CheckCount(), 1);
-    EXPECT_TRUE(c->ThresholdWarning && c->ThresholdWarning->ActiveSelf());
     Key(engine::Key::R, true);
     Key(engine::Key::R, false);
     EXPECT_EQ(c->CheckCount(), 0);
     EXPECT_EQ(c->Type1Count + c->Type2Count, 0);
 
-    // The card's Check button, tapped.
+    // The card's Check button, tapped: on the empty glass the check warns that it is not filled.
     engine::UIButton* check = nullptr;
     for (engine::UIButton* b : world.FindObjectsOfType<engine::UIButton>())
         if (b->GetGameObject().Name() == "CheckDev") check = b;
@@ -108,4 +107,5 @@ TEST_F(DevOverlayOnLevel, ArrowKeysHoldTheButtonOnTheirSideAndCheckAndRetryReach
     input->InjectTouch(7, engine::TouchPhase::Ended, at);
     Frames(3);
     EXPECT_EQ(c->CheckCount(), 1);
+    EXPECT_TRUE(c->ThresholdWarning && c->ThresholdWarning->ActiveSelf());
 }
