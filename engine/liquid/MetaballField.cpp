@@ -115,21 +115,25 @@ bool MetaballField::WetAbove(int i, int j, int rows) const {
     return _wetRun[at] >= rows && _wetRun[at + 1] >= rows;
 }
 
-// How far below an upward edge a pixel lies, found by stepping up one node at a time until the
-// liquid ends (or the band's depth is reached), then turned into the band's strength: full just
-// under the outline, fading to nothing at the band's depth.
-float MetaballField::BandLight(float x, float y, float value, const MetaballStyle& style) const {
+// How far below an upward edge a pixel lies: stepping up one node at a time until the liquid ends,
+// then between the last two steps; the band's depth (or more) when it does not end that close.
+float MetaballField::DepthBelowEdge(float x, float y, float value, float limit) const {
     const float step = static_cast<float>(_cell);
-    float depth = style.bandPixels, previous = value;
-    for (float up = step; up <= style.bandPixels + step; up += step) {
+    float previous = value;
+    for (float up = step; up <= limit + step; up += step) {
         float next = SampleValue(x, y - up);
         if (next < THRESHOLD) {
             float part = previous > next ? (previous - THRESHOLD) / (previous - next) : 0;
-            depth = up - step + step * std::clamp(part, 0.0f, 1.0f);
-            break;
+            return up - step + step * std::clamp(part, 0.0f, 1.0f);
         }
         previous = next;
     }
+    return limit + step;
+}
+
+// The band's strength at a depth below an upward edge: full just under the outline, fading to
+// nothing at the band's depth.
+float MetaballField::BandLight(float depth, const MetaballStyle& style) {
     float t = std::clamp((depth - style.outlinePixels) / std::max(style.bandPixels - style.outlinePixels, 1.0f), 0.0f, 1.0f);
     return 1 - t * t;
 }
@@ -160,6 +164,12 @@ void MetaballField::ShadeCell(int i, int j, CellKind kind, bool band, const Pixe
     float f00 = Node(i, j), dx = Node(i + 1, j) - f00, dy = Node(i, j + 1) - f00;
     float dxy = Node(i + 1, j + 1) - Node(i + 1, j) - dy;
     float step = _invCell, cell = static_cast<float>(_cell);
+    // The band's depth is found once per column, at its first pixel inside the liquid, and grows
+    // by a pixel per row below it.
+    constexpr int MAX_COLUMNS = 16;
+    float depth[MAX_COLUMNS];
+    int depthRow[MAX_COLUMNS];
+    std::fill(depthRow, depthRow + MAX_COLUMNS, -1);
     for (int py = py0; py < py1; ++py) {
         std::uint32_t* out = &rgba[static_cast<std::size_t>(py - tile.y0) * w + (px0 - tile.x0)];
         if (kind == CellKind::Fill) {
@@ -181,7 +191,13 @@ void MetaballField::ShadeCell(int i, int j, CellKind kind, bool band, const Pixe
             }
             Color body = style.fill;
             if (band) {
-                float light = BandLight(static_cast<float>(px) + 0.5f, y, f00 + u * dx + v * (dy + u * dxy), style);
+                int column = std::min(px - px0, MAX_COLUMNS - 1);
+                if (depthRow[column] < 0) {
+                    depth[column] = DepthBelowEdge(static_cast<float>(px) + 0.5f, y, f00 + u * dx + v * (dy + u * dxy),
+                                                   style.bandPixels);
+                    depthRow[column] = py;
+                }
+                float light = BandLight(depth[column] + static_cast<float>(py - depthRow[column]), style);
                 if (light > 0) body = Mix(style.fill, style.band, light);
             }
             float toBody = std::clamp(dist - style.outlinePixels + 0.5f, 0.0f, 1.0f);

@@ -75,8 +75,11 @@ private:
     CellKind Classify(int i, int j, const MetaballStyle& style, int bandRows) const;
     void ShadeCell(int i, int j, CellKind kind, bool band, const PixelBox& tile, const MetaballStyle& style,
                    std::vector<std::uint32_t>& rgba) const;
-    // Strength 0 … 1 of the band at a pixel whose field value is `value`.
-    float BandLight(float x, float y, float value, const MetaballStyle& style) const;
+    // Pixels from (x, y), whose field value is `value`, up to the liquid's edge; more than `limit`
+    // when the edge is farther.
+    float DepthBelowEdge(float x, float y, float value, float limit) const;
+    // Strength 0 … 1 of the band at that depth.
+    static float BandLight(float depth, const MetaballStyle& style);
     // For every node, how many nodes in a row up to it (itself included) lie inside the liquid.
     void CountWetRuns() const;
     // Whether the `rows` node rows above cell (i, j) are all inside the liquid (no band there).

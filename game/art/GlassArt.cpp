@@ -29,9 +29,18 @@ struct GlassFrame {
     float left, right;            // outer faces of the walls
     float innerLeft, innerRight;  // inner faces
     float rim;                    // top of the walls
-    float floor;                  // top of the inner floor
+    float floor;                  // the inner floor's lowest point
     float bottom;                 // underside of the base
     int width, height;
+
+    // The inside of the glass, from above the rim down to the floor's arc (canvas pixels).
+    std::vector<Vec2> Inside(const OrdinaryGlass& g, float above) const {
+        std::vector<Vec2> points{{innerLeft, rim - above}, {innerRight, rim - above}};
+        std::vector<Vec2> arc = g.Floor(16);
+        for (auto it = arc.rbegin(); it != arc.rend(); ++it)
+            points.push_back({innerLeft + Px(it->x + g.innerWidth * 0.5f), floor - Px(it->y)});
+        return points;
+    }
 
     explicit GlassFrame(const OrdinaryGlass& g) {
         left = MARGIN;
@@ -44,7 +53,7 @@ struct GlassFrame {
         width = static_cast<int>(std::ceil(right + MARGIN));
         height = static_cast<int>(std::ceil(bottom + MARGIN + SHADOW_DROP));
     }
-    // The pivot at the centre of the inner floor.
+    // The pivot at the middle of the inner floor, its lowest point.
     SpriteOptions Options() const {
         return {{0.5f, 1 - floor / static_cast<float>(height)}, ArtName::ART_PIXELS_PER_UNIT};
     }
@@ -55,8 +64,7 @@ void PaintGlassFront(Canvas& c, const OrdinaryGlass& g) {
     const float wall = Px(g.wall), corner = Px(0.22f);
     // Both outlines reach above the rim, so only their bottom corners stay round once the top is cut.
     Shape outer = Shape::RoundedRect({f.left, f.rim - corner, f.right - f.left, f.bottom - f.rim + corner}, corner);
-    Shape inner = Shape::RoundedRect({f.innerLeft, f.rim - corner, f.innerRight - f.innerLeft, f.floor - f.rim + corner},
-                                     Px(0.1f));
+    Shape inner = Shape::Polygon(f.Inside(g, corner));
     // The clear walls: a band of frosted white with crisp edges, white outside, softer inside.
     c.Fill(outer, WHITE.WithAlpha(0.42f));
     c.Erase(inner);
@@ -89,8 +97,7 @@ void PaintGlassBack(Canvas& c, const OrdinaryGlass& g) {
     // The soft shadow on the table, then the faint inside of the glass.
     c.Shadow(Shape::Ellipse({(f.left + f.right) * 0.5f, f.bottom + 6}, {(f.right - f.left) * 0.55f, 14}), {0, 4}, 14,
              SHADOW);
-    c.Fill(Shape::RoundedRect({f.innerLeft, f.rim, f.innerRight - f.innerLeft, f.floor - f.rim}, Px(0.08f)),
-           WHITE.WithAlpha(0.12f));
+    c.Fill(Shape::Polygon(f.Inside(g, 0)), WHITE.WithAlpha(0.12f));
 }
 
 // The active fill line: bold white dashes with a dark edge across the glass, a flag on the right.

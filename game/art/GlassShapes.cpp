@@ -198,14 +198,17 @@ PictureGlass Cloud() {
 }
 
 PictureGlass Moon() {
-    // A round glass with a solid bead inside, so the liquid settles in a crescent beneath it.
-    return {"moon", Polar({0, 1.25f}, [](float) { return 1.25f; }), MOUTH, GlassIsland{{0, 1.52f}, 0.62f}, {}};
+    // A round glass with a solid bead inside, so the liquid settles in a crescent beneath it. The
+    // drops pile up beside the bead rather than under it, so its lines lie below it and beside it.
+    return {"moon", Polar({0, 1.25f}, [](float) { return 1.25f; }), MOUTH, GlassIsland{{0, 1.52f}, 0.62f},
+            {0.45f, 1.2f}};
 }
 
 std::vector<PictureGlass> MakePictures() {
     std::vector<PictureGlass> all{Heart(), Star(), Circle(), Apple(), Fish(),  Drop(),
                                   CatHead(), House(), Bell(), Flower(), Cloud(), Moon()};
     for (PictureGlass& glass : all) {
+        if (!glass.lines.empty()) continue;
         // Two fill lines, a third and a half of the way up to the mouth.
         float mouth = 0;
         for (Vec2 p : GlassShapes::Vessel(glass)) mouth = std::max(mouth, p.y);
@@ -217,6 +220,22 @@ std::vector<PictureGlass> MakePictures() {
 
 }  // namespace
 
+float OrdinaryGlass::FloorAt(float x) const {
+    // A circular arc through both corners and the lowest point.
+    float half = innerWidth * 0.5f, r = (half * half + floorRise * floorRise) / (2 * floorRise);
+    x = std::clamp(x, -half, half);
+    return r - std::sqrt(std::max(r * r - x * x, 0.0f));
+}
+
+std::vector<Vec2> OrdinaryGlass::Floor(int pieces) const {
+    std::vector<Vec2> points;
+    for (int i = 0; i <= pieces; ++i) {
+        float x = -innerWidth * 0.5f + innerWidth * static_cast<float>(i) / static_cast<float>(pieces);
+        points.push_back({x, FloorAt(x)});
+    }
+    return points;
+}
+
 const ContainerShape& GlassShapes::Container() {
     static const ContainerShape shape;
     return shape;
@@ -224,8 +243,8 @@ const ContainerShape& GlassShapes::Container() {
 
 const OrdinaryGlass& GlassShapes::Ordinary(int index) {
     static const OrdinaryGlass glasses[ORDINARY_COUNT] = {
-        {1.78f, 2.0f, 0.12f, 0.18f, {0.7f, 0.9f, 1.1f, 1.3f, 1.5f}},
-        {1.78f, 1.2f, 0.12f, 0.18f, {0.42f, 0.56f, 0.7f, 0.84f, 0.98f}},
+        {1.78f, 2.1f, 0.12f, 0.18f, 0.15f, {0.75f, 0.95f, 1.15f, 1.35f, 1.55f}},
+        {1.78f, 1.3f, 0.12f, 0.18f, 0.15f, {0.47f, 0.61f, 0.75f, 0.89f, 1.03f}},
     };
     return glasses[index == 1 ? 1 : 0];
 }

@@ -15,10 +15,17 @@
 
 struct OrdinaryGlass {
     float innerWidth;          // between the walls
-    float innerHeight;         // floor to rim
+    float innerHeight;         // lowest point of the floor to the rim
     float wall;                // wall thickness
-    float base;                // floor thickness
-    std::vector<float> lines;  // fill-line heights above the floor, by line index
+    float base;                // floor thickness under its lowest point
+    float floorRise;           // how much higher the floor meets the walls than at its middle
+    std::vector<float> lines;  // fill-line heights above the floor's lowest point, by line index
+
+    // The floor's inside, from the left wall to the right one: a shallow arc, a round-bottomed
+    // glass whose drops settle towards the middle.
+    std::vector<engine::Vec2> Floor(int pieces = 8) const;
+    // The floor's height at x (0 in the middle).
+    float FloorAt(float x) const;
 };
 
 struct GlassIsland {

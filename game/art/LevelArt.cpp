@@ -129,10 +129,11 @@ void PaintReleaseButton(Canvas& c, bool pressed) {
     c.StrokeCircle(top, face * 0.86f, 3, Color{0.9f, 0.9f, 0.92f, 1});
 }
 
-// The untinted glyph over the face: a white drop above a little downward chevron.
-void PaintReleaseIcon(Canvas& c, bool pressed) {
+// The untinted glyph over the face: a white drop above a little downward chevron. It stays put
+// while the face sinks (the button only swaps its face), so it sits halfway between the two.
+void PaintReleaseIcon(Canvas& c) {
     float size = Px(BUTTON_CANVAS);
-    Vec2 center{size * 0.5f, size * 0.5f - Px(0.03f) + (pressed ? Px(PRESS_DEPTH) - Px(0.02f) : 0)};
+    Vec2 center{size * 0.5f, size * 0.5f - Px(0.03f) + Px(PRESS_DEPTH) * 0.5f};
     float h = Px(0.5f);
     auto drop = DropGlyph({center.x, center.y - Px(0.06f)}, h);
     c.Shadow(Shape::Polygon(drop), {0, 3}, 4, INK.WithAlpha(0.25f));
@@ -233,8 +234,7 @@ void RegisterLevelArt() {
     SpriteOptions round{{0.5f, 0.5f}, PPU};
     SpriteLibrary::RegisterPainted(ArtName::RELEASE_UP, button, button, [](Canvas& c) { PaintReleaseButton(c, false); }, round);
     SpriteLibrary::RegisterPainted(ArtName::RELEASE_DOWN, button, button, [](Canvas& c) { PaintReleaseButton(c, true); }, round);
-    SpriteLibrary::RegisterPainted(ArtName::RELEASE_ICON_UP, button, button, [](Canvas& c) { PaintReleaseIcon(c, false); }, round);
-    SpriteLibrary::RegisterPainted(ArtName::RELEASE_ICON_DOWN, button, button, [](Canvas& c) { PaintReleaseIcon(c, true); }, round);
+    SpriteLibrary::RegisterPainted(ArtName::RELEASE_ICON, button, button, PaintReleaseIcon, round);
     int halo = PxInt(BUTTON_CANVAS + 0.3f);
     SpriteLibrary::RegisterPainted(ArtName::RELEASE_HALO, halo, halo, PaintReleaseHalo, round);
 

@@ -234,11 +234,14 @@ GameObject& LevelBuilder::BuildGlass(int index) {
     glass.SetTag(std::string(TagName::GLASS));
     glass.SetPosition({GLASS_POSITION.x, GLASS_POSITION.y, 0});
     AddSprite(glass, ArtName::GlassFront(index), ORDER_GLASS);
-    // Box walls as thick as the drawn ones, the floor under them all.
+    // Box walls as thick as the drawn ones, the base under them all, and the floor's arc on it.
     float half = shape.innerWidth * 0.5f, h = shape.innerHeight;
     AddBox(glass, {-half - shape.wall * 0.5f, h * 0.5f}, {shape.wall, h});
     AddBox(glass, {half + shape.wall * 0.5f, h * 0.5f}, {shape.wall, h});
     AddBox(glass, {0, -shape.base * 0.5f}, {shape.innerWidth + 2 * shape.wall, shape.base});
+    std::vector<Vec2> floor = shape.Floor();
+    // Walked left to right, so each piece stands below the arc.
+    for (std::size_t i = 0; i + 1 < floor.size(); ++i) AddWallSegment(glass, floor[i], floor[i + 1], shape.floorRise);
     {
         GameObject& back = Create("Back", &glass);
         AddSprite(back, ArtName::GlassBack(index), ORDER_GLASS_BACK);
@@ -399,7 +402,7 @@ void LevelBuilder::ReleaseButtons() {
         _buttonSprites[static_cast<std::size_t>(side)] = &disc;
         {
             GameObject& icon = Create("Icon", &o);
-            AddSprite(icon, ArtName::RELEASE_ICON_UP, ORDER_BUTTON + 1);
+            AddSprite(icon, ArtName::RELEASE_ICON, ORDER_BUTTON + 1);
         }
         GameObject& halo = Create("TapBlock", &o);
         AddSprite(halo, ArtName::RELEASE_HALO, ORDER_BUTTON - 1);

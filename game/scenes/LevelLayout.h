@@ -4,8 +4,8 @@
 //   - drops count as out of their source below local height -15, so each container's drop root
 //     sits SOURCE_DEPTH above the top of its gate, and the pipe that far above the liquid;
 //   - the press bar waits at height 1 (1.5 on collection levels) and rests at -2.05, rising 0.175
-//     for every 20 drops, so the glasses' inner floor lies just under it and they are as wide as
-//     20 drops are per 0.175 of height;
+//     for every 20 drops, so the glasses are as wide as 20 drops are per 0.175 of height and their
+//     floor lies where the bar then meets the liquid;
 //   - overflow counts from 275 drops in glass 0 and 180 in glass 1, so those are the glasses' sizes
 //     when poured full (the walls themselves are in art/GlassShapes, shared with their art).
 // Measured with the tool in tests/game/scenes (see its header).
@@ -29,9 +29,10 @@ inline constexpr float DROP_DENSITY = 1;
 inline constexpr float LIQUID_REACH = 1.35f;
 inline constexpr float SOURCE_DEPTH = 15;
 
-// --- glasses (origin: the middle of the inner floor) ---
-inline constexpr engine::Vec2 GLASS_POSITION{0, -2.35f};
-// Picture glasses stand with their lowest point a little lower, as their bottoms are round.
+// --- glasses (origin: the lowest point of the inner floor) ---
+// Set where the press bar, resting at its height for the drops in the glass, meets the liquid's
+// surface as measured: it settles within a drop's width of it all the way up.
+inline constexpr engine::Vec2 GLASS_POSITION{0, -2.45f};
 inline constexpr engine::Vec2 PICTURE_POSITION{0, -2.45f};
 
 // --- containers (the left one; the right is its mirror image) ---
@@ -78,16 +79,16 @@ inline constexpr engine::Vec2 FLOOR_SIZE{60, 1};
 inline constexpr engine::Vec2 LINE_AREA{0.1f, 0.1f};
 inline constexpr int LINE_AREAS = 3;
 // Drops in the mix at which every area of a line holds a drop (Glass::Threshold): the lowest of
-// three pourings measured with the tool, so a glass that looks filled to its line passes the check.
-inline constexpr std::array<int, 5> GLASS_THRESHOLDS[2] = {{74, 102, 132, 150, 176}, {45, 60, 75, 90, 111}};
+// six pourings measured with the tool, so a glass that looks filled to its line passes the check.
+inline constexpr std::array<int, 5> GLASS_THRESHOLDS[2] = {{72, 98, 121, 140, 166}, {41, 61, 71, 89, 106}};
 // Picture glasses 1 … 12 (heart, star, circle, apple, fish, drop, cat, house, bell, flower, cloud,
 // moon); collection levels judge by the line itself, these keep the glasses' data complete.
-inline constexpr std::array<int, 2> PICTURE_THRESHOLDS[12] = {{31, 82},  {29, 90},   {85, 143},  {83, 140},
-                                                              {58, 98},  {73, 106},  {94, 161},  {117, 169},
-                                                              {128, 173}, {76, 146}, {70, 117},  {60, 125}};
+inline constexpr std::array<int, 2> PICTURE_THRESHOLDS[12] = {{33, 81},   {29, 90},  {79, 152}, {91, 140},
+                                                              {60, 104},  {72, 115}, {95, 159}, {118, 172},
+                                                              {135, 175}, {82, 157}, {82, 123}, {62, 83}};
 
 // --- the bonus water of "Game_2": a pool of third-colour drops in glass 0 ---
-inline constexpr int BONUS_COLUMNS = 10;
+inline constexpr int BONUS_COLUMNS = 9;
 inline constexpr int BONUS_ROWS = 2;
 
 // --- sorting orders (higher on top) ---

@@ -5,6 +5,7 @@
 #include "Scripts/Constants/AutoCreating/LayerNo.h"
 #include "Scripts/Constants/AutoCreating/TagName.h"
 #include "art/ArtNames.h"
+#include "art/GlassShapes.h"
 #include "core/Gem.h"
 #include "core/WaterDrop.h"
 #include "engine/core/World.h"
@@ -62,13 +63,14 @@ engine::Prefab LevelPrefabs::Gem(int type) {
 engine::Prefab LevelPrefabs::BonusWater() {
     return {"BonusWater_Game_2", [](engine::GameObject& pool) {
                 // Rows of drops resting on glass 0's floor, a drop's width apart.
+                const OrdinaryGlass& glass = GlassShapes::Ordinary(0);
                 const float step = LevelLayout::DROP_RADIUS * 2.05f;
                 const float left = -step * (LevelLayout::BONUS_COLUMNS - 1) * 0.5f;
                 for (int row = 0; row < LevelLayout::BONUS_ROWS; ++row)
                     for (int column = 0; column < LevelLayout::BONUS_COLUMNS; ++column) {
                         engine::GameObject& drop = pool.GetWorld().CreateObject("BonusDrop", &pool);
                         float x = left + column * step + (row % 2) * step * 0.5f;
-                        float y = LevelLayout::DROP_RADIUS * (1.1f + row * 1.8f);
+                        float y = glass.FloorAt(x) + LevelLayout::DROP_RADIUS * (1.1f + row * 1.8f);
                         drop.SetPosition({LevelLayout::GLASS_POSITION.x + x,
                                           LevelLayout::GLASS_POSITION.y + y, 0});
                         MakeDrop(drop, 4, true);

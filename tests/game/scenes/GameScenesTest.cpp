@@ -153,17 +153,28 @@ TEST(GameScenes, DropLayersTouchEachOtherAndTheGlassWhileThePressBarPressesOnlyT
     EXPECT_EQ(s.controller->PressBar->Layer(), WATER);
 }
 
-TEST(GameScenes, ThePressBarWaitsAboveTheGlassAndItsRestLiesJustOverTheFloor) {
+TEST(GameScenes, ThePressBarWaitsAboveTheGlassAndSettlesAtEachLineWhenTheGlassHoldsItsThreshold) {
     for (auto [scene, record, wait] : {std::tuple{"Game", 0, 1.0f}, {"Load", HEART_RECORD, 1.5f}}) {
         LevelScene s({scene, record});
         GameObject& bar = *s.controller->PressBar;
         EXPECT_FLOAT_EQ(bar.Position().y, wait) << scene;
         EXPECT_EQ(bar.GetComponent<engine::Rigidbody2D>()->BodyType(), engine::BodyType2D::Kinematic) << scene;
+        EXPECT_GT(wait - bar.GetComponent<engine::Collider2D>()->Bounds().Size().y * 0.5f,
+                  LevelLayout::GLASS_POSITION.y + GlassShapes::Ordinary(0).innerHeight)
+            << "waits over the rim";
     }
-    // Resting at -2.05 the bar's underside is above the floor, by less than two drops.
-    float underside = -2.05f - LevelLayout::PRESS_BAR_SIZE.y * 0.5f;
-    EXPECT_GT(underside, LevelLayout::GLASS_POSITION.y);
-    EXPECT_LT(underside - LevelLayout::GLASS_POSITION.y, 4 * LevelLayout::DROP_RADIUS);
+    // The bar's height for the drops that fill a line (the controller's rule) lies at that line,
+    // within one of the bar's steps.
+    for (int glass = 0; glass < GlassShapes::ORDINARY_COUNT; ++glass)
+        for (std::size_t line = 0; line < 5; ++line) {
+            int drops = LevelLayout::GLASS_THRESHOLDS[glass][line];
+            float bar = drops < 20 ? -2.05f : static_cast<float>(drops / 20 - 1) * 0.175f - 2.05f;
+            float level = LevelLayout::GLASS_POSITION.y + GlassShapes::Ordinary(glass).lines[line];
+            EXPECT_NEAR(bar, level, 0.175f) << "glass " << glass << " line " << line;
+        }
+    // Resting, its underside stays above the floor.
+    EXPECT_GT(-2.05f - LevelLayout::PRESS_BAR_SIZE.y * 0.5f,
+              LevelLayout::GLASS_POSITION.y + GlassShapes::Ordinary(0).floorRise);
 }
 
 TEST(GameScenes, ReleasedDropsLeaveTheirSourceBeforeTheyReachTheGlassAndJoinTheMix) {
