@@ -14,6 +14,7 @@
 #include "rewards/ChestAnimation.h"
 #include "rewards/RouletteSkinAnimation.h"
 #include "screens/GemsWidget.h"
+#include "screens/Tweeners.h"
 #include "screens/UIController.h"
 
 namespace {
@@ -21,37 +22,18 @@ namespace {
 constexpr int FIRST_SKIN = 1;
 constexpr int LAST_SKIN = 27;
 
-void Play(engine::UITweener* tween, bool forward) {
-    if (tween) tween->Play(forward);
-}
-
-// Back to the start pose, stopped.
-void Rewind(engine::UITweener* tween) {
-    if (!tween) return;
-    tween->SetEnabled(false);
-    tween->SetTweenFactor(0);
-    tween->Sample(0, false);
-}
-
-std::optional<int> ParseInt(const std::string& text) {
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 }  // namespace
 
 void UIGemBox::Awake() {
     gemBox = std::make_unique<GemBox>();
     // The appear tweens start hidden.
-    for (engine::TweenScale* tween : {tweenerButtonSpinEnter, tweenerButtonCancelEnter}) Rewind(tween);
+    for (engine::TweenScale* tween : {tweenerButtonSpinEnter, tweenerButtonCancelEnter}) Tweeners::Rewind(tween);
 }
 
 void UIGemBox::OnEnter() {
     // A visit starts afresh, also when the last one was hidden before its exit tweens were done.
     StopAllRoutines();
-    for (engine::TweenScale* tween : {tweenerButtonSpinEnter, tweenerButtonCancelEnter}) Rewind(tween);
+    for (engine::TweenScale* tween : {tweenerButtonSpinEnter, tweenerButtonCancelEnter}) Tweeners::Rewind(tween);
     if (!gemBox) gemBox = std::make_unique<GemBox>();
     gemBox->SetupReward(false, RewardType::GEM);
     if (gemBoxPanel) gemBoxPanel->SetActive(true);
@@ -64,7 +46,7 @@ void UIGemBox::OnEnter() {
 }
 
 engine::Routine UIGemBox::CoEnter() {
-    Play(tweenerButtonSpinEnter, true);
+    Tweeners::Play(tweenerButtonSpinEnter, true);
     co_await engine::WaitForSeconds{ENTER_PULSE_DELAY};
 
     if (tweenerButtonSpinStay) {
@@ -75,7 +57,7 @@ engine::Routine UIGemBox::CoEnter() {
     co_await engine::WaitForSeconds{CANCEL_DELAY};
 
     // The refusal comes in late, and only while there is still a choice.
-    if (!isClaimedOrCanceled) Play(tweenerButtonCancelEnter, true);
+    if (!isClaimedOrCanceled) Tweeners::Play(tweenerButtonCancelEnter, true);
 }
 
 void UIGemBox::OnButtonClaimClicked() {
@@ -108,15 +90,15 @@ engine::Routine UIGemBox::CoOpen() {
     Reward prize = gemBox->Open();
     if (chestEffect) chestEffect->TriggerOpen();
     StopPulse();
-    Play(tweenerButtonSpinEnter, false);
-    Play(tweenerButtonCancelEnter, false);
+    Tweeners::Play(tweenerButtonSpinEnter, false);
+    Tweeners::Play(tweenerButtonCancelEnter, false);
     co_await engine::WaitForSeconds{OPEN_TIME};
 
     // 2. Confetti, then the prize.
     if (confettiEffect) confettiEffect->SetActive(true);
     if (prize.type == RewardType::SKIN) {
         co_await engine::WaitForSeconds{CONFETTI_TIME};
-        std::optional<int> id = ParseInt(prize.value);
+        std::optional<int> id = prize.IntValue();
         if (id && *id >= FIRST_SKIN && *id <= LAST_SKIN) {
             if (getSkinEffect) {
                 getSkinEffect->SetSkinId(*id);
@@ -132,7 +114,7 @@ engine::Routine UIGemBox::CoOpen() {
         co_return;
     }
 
-    std::optional<int> amount = ParseInt(prize.value);
+    std::optional<int> amount = prize.IntValue();
     if (!amount) engine::Log::Error("Gem box: the gem prize \"" + prize.value + "\" is not a number");
     int n = amount.value_or(0);
     co_await engine::WaitForSeconds{CONFETTI_TIME};
@@ -164,8 +146,8 @@ void UIGemBox::Cancel() {
 
 engine::Routine UIGemBox::CoCancel() {
     StopPulse();
-    Play(tweenerButtonSpinEnter, false);
-    Play(tweenerButtonCancelEnter, false);
+    Tweeners::Play(tweenerButtonSpinEnter, false);
+    Tweeners::Play(tweenerButtonCancelEnter, false);
     if (chestEffect) chestEffect->Hide();
     co_await engine::WaitForSeconds{CANCEL_LEAVE_TIME};
     Leave();

@@ -14,31 +14,13 @@
 #include "rewards/RouletteSkinAnimation.h"
 #include "rewards/RouletteWidget.h"
 #include "screens/GemsWidget.h"
+#include "screens/Tweeners.h"
 #include "screens/UIController.h"
 
 namespace {
 
 constexpr int FIRST_SKIN = 1;
 constexpr int LAST_SKIN = 27;
-
-void Play(engine::UITweener* tween, bool forward) {
-    if (tween) tween->Play(forward);
-}
-
-// Back to the start pose, stopped.
-void Rewind(engine::UITweener* tween) {
-    if (!tween) return;
-    tween->SetEnabled(false);
-    tween->SetTweenFactor(0);
-    tween->Sample(0, false);
-}
-
-std::optional<int> ParseInt(const std::string& text) {
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 // How many gems fly for a prize: a fifth of it, for the amounts the wheel gives.
 int FlyingGems(int amount) {
@@ -62,7 +44,7 @@ void UIRoulette::Awake() {
     // The appear tweens start hidden.
     for (engine::TweenScale* tween :
          {tweenerButtonSpinEnter, tweenerButtonCancelEnter, tweenerBannerEnter, tweenerRouletteEnter})
-        Rewind(tween);
+        Tweeners::Rewind(tween);
 }
 
 void UIRoulette::OnEnter() {
@@ -70,7 +52,7 @@ void UIRoulette::OnEnter() {
     StopAllRoutines();
     for (engine::TweenScale* tween :
          {tweenerButtonSpinEnter, tweenerButtonCancelEnter, tweenerBannerEnter, tweenerRouletteEnter})
-        Rewind(tween);
+        Tweeners::Rewind(tween);
     if (roulettePanel) roulettePanel->SetActive(true);
     if (collectGemEffect) collectGemEffect->source = gemsPostiton;
     if (confettiEffect) confettiEffect->SetActive(false);
@@ -82,9 +64,9 @@ void UIRoulette::OnEnter() {
 
 engine::Routine UIRoulette::CoEnter() {
     // 1. The button, the banner and the wheel come in.
-    Play(tweenerButtonSpinEnter, true);
-    Play(tweenerBannerEnter, true);
-    Play(tweenerRouletteEnter, true);
+    Tweeners::Play(tweenerButtonSpinEnter, true);
+    Tweeners::Play(tweenerBannerEnter, true);
+    Tweeners::Play(tweenerRouletteEnter, true);
     co_await engine::WaitForSeconds{ENTER_SETUP_DELAY};
 
     // 2. The prize and the layout are fixed now; the video only releases the spin.
@@ -99,7 +81,7 @@ engine::Routine UIRoulette::CoEnter() {
     co_await engine::WaitForSeconds{CANCEL_DELAY};
 
     // 3. The refusal comes in late, and only while there is still a choice.
-    if (!isClaimedOrCanceled) Play(tweenerButtonCancelEnter, true);
+    if (!isClaimedOrCanceled) Tweeners::Play(tweenerButtonCancelEnter, true);
 }
 
 void UIRoulette::OnSpinButtonClicked() {
@@ -130,8 +112,8 @@ void UIRoulette::finishedVideo(bool isComplete) {
             if (self) self->SpinEndedCallback();
         });
     StopPulse();
-    Play(tweenerButtonSpinEnter, false);
-    Play(tweenerButtonCancelEnter, false);
+    Tweeners::Play(tweenerButtonSpinEnter, false);
+    Tweeners::Play(tweenerButtonCancelEnter, false);
 }
 
 void UIRoulette::SpinEndedCallback() {
@@ -140,7 +122,7 @@ void UIRoulette::SpinEndedCallback() {
 
 engine::Routine UIRoulette::CoGems() {
     co_await engine::WaitForSeconds{PRIZE_DELAY};
-    std::optional<int> amount = ParseInt(_reward.value);
+    std::optional<int> amount = _reward.IntValue();
     if (!amount) engine::Log::Error("Roulette: the gem prize \"" + _reward.value + "\" is not a number");
     int n = amount.value_or(0);
     if (collectGemEffect) collectGemEffect->Trigger(std::to_string(n), FlyingGems(n));
@@ -152,15 +134,15 @@ engine::Routine UIRoulette::CoGems() {
             counter->SetGemAnimated(UserData::GetTotalGem(), GEMS_COUNT_TIME);
     co_await engine::WaitForSeconds{GEMS_SETTLE_TIME};
 
-    Play(tweenerBannerEnter, false);
-    Play(tweenerRouletteEnter, false);
+    Tweeners::Play(tweenerBannerEnter, false);
+    Tweeners::Play(tweenerRouletteEnter, false);
     co_await engine::WaitForSeconds{LEAVE_TIME};
     Leave();
 }
 
 engine::Routine UIRoulette::CoSkin() {
     co_await engine::WaitForSeconds{PRIZE_DELAY};
-    std::optional<int> id = ParseInt(_reward.value);
+    std::optional<int> id = _reward.IntValue();
     if (id && *id >= FIRST_SKIN && *id <= LAST_SKIN) {
         if (getSkinEffect) {
             getSkinEffect->SetSkinId(*id);
@@ -174,8 +156,8 @@ engine::Routine UIRoulette::CoSkin() {
     }
     co_await engine::WaitForSeconds{SKIN_REVEAL_TIME};
 
-    Play(tweenerBannerEnter, false);
-    Play(tweenerRouletteEnter, false);
+    Tweeners::Play(tweenerBannerEnter, false);
+    Tweeners::Play(tweenerRouletteEnter, false);
     co_await engine::WaitForSeconds{LEAVE_TIME};
     Leave();
 }
@@ -194,10 +176,10 @@ void UIRoulette::Cancel() {
 
 engine::Routine UIRoulette::CoCancel() {
     StopPulse();
-    Play(tweenerButtonSpinEnter, false);
-    Play(tweenerButtonCancelEnter, false);
-    Play(tweenerBannerEnter, false);
-    Play(tweenerRouletteEnter, false);
+    Tweeners::Play(tweenerButtonSpinEnter, false);
+    Tweeners::Play(tweenerButtonCancelEnter, false);
+    Tweeners::Play(tweenerBannerEnter, false);
+    Tweeners::Play(tweenerRouletteEnter, false);
     co_await engine::WaitForSeconds{CANCEL_LEAVE_TIME};
     Leave();
 }

@@ -26,3 +26,7 @@ void Tweeners::Reverse(engine::UITweener* tween) {
 void Tweeners::Stop(engine::UITweener* tween) {
     if (tween) tween->SetEnabled(false);
 }
+
+void Tweeners::Play(engine::UITweener* tween, bool forward) {
+    if (tween) tween->Play(forward);
+}

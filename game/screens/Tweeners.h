@@ -13,6 +13,7 @@ public:
     static void Restart(engine::UITweener* tween);
     static void Forward(engine::UITweener* tween);
     static void Reverse(engine::UITweener* tween);
+    static void Play(engine::UITweener* tween, bool forward);
     // Stops it where it is.
     static void Stop(engine::UITweener* tween);
 };
