@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
 
 #include "engine/render/FontStore.h"
+#include "engine/render/RunImage.h"
 #include "engine/render/TextLayout.h"
 
 namespace engine {
@@ -57,6 +60,35 @@ void Over(SDL_Surface* src, SDL_Surface* dst, int x, int y) {
     if (s != src) SDL_FreeSurface(s);
 }
 
+// Two values this close in pixels are drawn as one: a sprite painted for this screen and drawn at
+// nearly its own size is blended at exactly its size (SDL's fast path) instead of resampled.
+bool Near(float drawn, int own) { return std::fabs(drawn - own) <= std::max(1.0f, 0.004f * own); }
+
+constexpr float PI = 3.14159265f;
+
+bool Zero(float v) { return std::fabs(v) < 1e-3f; }
+
+// The bounds of four points that make an axis-aligned rectangle; false for anything else.
+bool AxisAligned(const std::vector<Vec2>& p, float& x0, float& y0, float& x1, float& y1) {
+    if (p.size() != 4) return false;
+    for (std::size_t i = 0; i < 4; ++i) {
+        Vec2 e = p[(i + 1) % 4] - p[i];
+        if (!Zero(e.x) && !Zero(e.y)) return false;
+    }
+    x0 = std::min({p[0].x, p[1].x, p[2].x, p[3].x}), x1 = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
+    y0 = std::min({p[0].y, p[1].y, p[2].y, p[3].y}), y1 = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
+    return true;
+}
+
+// The pixels of an ARGB8888 surface, for drawing in memory.
+std::shared_ptr<const RunImage> KeptImage(SDL_Surface* surface) {
+    std::vector<std::uint32_t> argb(static_cast<std::size_t>(surface->w) * surface->h);
+    for (int y = 0; y < surface->h; ++y)
+        std::memcpy(argb.data() + static_cast<std::size_t>(y) * surface->w,
+                    static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch, static_cast<std::size_t>(surface->w) * 4);
+    return std::make_shared<RunImage>(std::move(argb), surface->w, surface->h);
+}
+
 SDL_Surface* RenderLine(TTF_Font* font, const std::string& line, SDL_Color color) {
     if (line.empty()) return nullptr;
     return TTF_RenderUTF8_Blended(font, line.c_str(), color);
@@ -67,12 +99,15 @@ SDL_Surface* RenderLine(TTF_Font* font, const std::string& line, SDL_Color color
 RenderDevice::RenderDevice(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* target)
     : _renderer(renderer), _window(window), _target(target) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    _software = _renderer && SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_Point size = OutputSize();
     _view = {0, 0, size.x, size.y};
 }
 
 RenderDevice::~RenderDevice() {
     _text.clear();
+    _copies.Clear();
     _owner.reset();  // textures still held elsewhere now know they are gone
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_window) SDL_DestroyWindow(_window);
@@ -101,8 +136,10 @@ std::uint32_t RenderDevice::Pack(Color c) {
 
 std::unique_ptr<Texture> RenderDevice::CreateTexture(int width, int height, TextureAccess access) {
     int sdlAccess = access == TextureAccess::Streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
-    SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA8888, sdlAccess, width, height);
-    return Texture::Adopt(t, width, height, access, _owner);
+    SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, sdlAccess, width, height);
+    auto texture = Texture::Adopt(t, width, height, access, _owner);
+    if (texture) texture->KeepImage(InMemory());
+    return texture;
 }
 
 std::unique_ptr<Texture> RenderDevice::CreateTexture(const std::uint32_t* rgba, int width, int height) {
@@ -130,6 +167,13 @@ void RenderDevice::DrawTexture(const Texture& texture, const SDL_Rect& src, cons
         Vec2 down{-std::sin(angle), std::cos(angle)};
         bool mirrored = Vec2::Dot(down, v) > 0;  // local up should point against the image's down
         int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | ((flipY != mirrored) ? SDL_FLIP_VERTICAL : 0);
+        if (_software) {
+            // Upside down is both flips, which the aligned path can keep in its copy.
+            bool upright = Zero(angle), turned = Zero(std::fabs(angle) - PI);
+            if ((upright || turned) &&
+                DrawAligned(texture, src, center, {w, h}, turned ? flip ^ (SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL) : flip, c))
+                return;
+        }
         SDL_SetTextureColorMod(native, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(native, c.a);
         SDL_FRect dst{center.x - w * 0.5f, center.y - h * 0.5f, w, h};
@@ -154,10 +198,95 @@ void RenderDevice::DrawTexture(const Texture& texture, const SDL_Rect& src, cons
     SDL_RenderGeometry(_renderer, native, quad, 4, indices, 6);
 }
 
+bool RenderDevice::DrawAligned(const Texture& texture, const SDL_Rect& src, Vec2 center, Vec2 size, int flip,
+                               SDL_Color tint) {
+    int w = Near(size.x, src.w) ? src.w : static_cast<int>(std::lround(size.x));
+    int h = Near(size.y, src.h) ? src.h : static_cast<int>(std::lround(size.y));
+    if (w <= 0 || h <= 0) return true;
+    SDL_Rect dst{static_cast<int>(std::lround(center.x - w * 0.5f)), static_cast<int>(std::lround(center.y - h * 0.5f)), w, h};
+    if (InMemory() && texture.Image()) {
+        BlendImage(texture, src, dst, flip, tint);
+        return true;
+    }
+    SDL_Texture* native = texture.Native();
+    std::uint32_t rgb = static_cast<std::uint32_t>(tint.r) << 16 | static_cast<std::uint32_t>(tint.g) << 8 | tint.b;
+    if (w == src.w && h == src.h && flip == 0 && rgb == 0xFFFFFF) {
+        SDL_SetTextureColorMod(native, 255, 255, 255);
+        SDL_SetTextureAlphaMod(native, tint.a);
+        return SDL_RenderCopy(_renderer, native, &src, &dst) == 0;
+    }
+    return false;
+}
+
+void RenderDevice::BlendImage(const Texture& texture, const SDL_Rect& src, const SDL_Rect& dst, int flip,
+                              SDL_Color tint) {
+    const RunImage& image = *texture.Image();
+    std::uint32_t rgb = static_cast<std::uint32_t>(tint.r) << 16 | static_cast<std::uint32_t>(tint.g) << 8 | tint.b;
+    bool whole = src.x == 0 && src.y == 0 && src.w == image.Width() && src.h == image.Height();
+    bool plain = whole && dst.w == src.w && dst.h == src.h && flip == 0 && rgb == 0xFFFFFF;
+    auto make = [&] { return image.Transformed(src, dst.w, dst.h, flip, rgb); };
+    std::optional<RunImage> once;
+    const RunImage* drawn = &image;
+    bool doubled = whole && dst.w == 2 * src.w && dst.h == 2 * src.h && flip == 0 && rgb == 0xFFFFFF;
+    if (doubled && texture.Access() == TextureAccess::Streaming) {
+        SDL_RenderFlush(_renderer);
+        image.BlendDoubledInto(_target, _view.x + dst.x, _view.y + dst.y, _view, tint.a);
+        return;
+    }
+    if (!plain && texture.Access() == TextureAccess::Streaming) {
+        // Rewritten every frame: a kept copy would be stale at the next.
+        drawn = &once.emplace(make());
+    } else if (!plain) {
+        drawn = &_copies.Get({texture.Serial(), texture.Version(), src.x, src.y, src.w, src.h, dst.w, dst.h, flip, rgb}, make);
+    }
+    // What SDL has queued lies under this image.
+    SDL_RenderFlush(_renderer);
+    drawn->BlendInto(_target, _view.x + dst.x, _view.y + dst.y, _view, tint.a);
+}
+
+bool RenderDevice::FillAligned(float x0, float y0, float x1, float y1, SDL_Color color, bool antialias) {
+    x0 = std::max(x0, 0.0f), y0 = std::max(y0, 0.0f);
+    x1 = std::min(x1, static_cast<float>(_view.w)), y1 = std::min(y1, static_cast<float>(_view.h));
+    if (x1 <= x0 || y1 <= y0) return true;
+    if (!antialias) {
+        auto round = [](float v) { return static_cast<int>(std::lround(v)); };
+        FillPixels(round(x0), round(y0), round(x1) - round(x0), round(y1) - round(y0), color, 1);
+        return true;
+    }
+    int ix0 = static_cast<int>(std::ceil(x0)), iy0 = static_cast<int>(std::ceil(y0));
+    int ix1 = static_cast<int>(std::floor(x1)), iy1 = static_cast<int>(std::floor(y1));
+    if (ix1 <= ix0 || iy1 <= iy0) return false;
+    float left = ix0 - x0, right = x1 - ix1, top = iy0 - y0, bottom = y1 - iy1;
+    FillPixels(ix0, iy0, ix1 - ix0, iy1 - iy0, color, 1);
+    FillPixels(ix0 - 1, iy0, 1, iy1 - iy0, color, left);
+    FillPixels(ix1, iy0, 1, iy1 - iy0, color, right);
+    FillPixels(ix0, iy0 - 1, ix1 - ix0, 1, color, top);
+    FillPixels(ix0, iy1, ix1 - ix0, 1, color, bottom);
+    FillPixels(ix0 - 1, iy0 - 1, 1, 1, color, left * top);
+    FillPixels(ix1, iy0 - 1, 1, 1, color, right * top);
+    FillPixels(ix0 - 1, iy1, 1, 1, color, left * bottom);
+    FillPixels(ix1, iy1, 1, 1, color, right * bottom);
+    return true;
+}
+
+void RenderDevice::FillPixels(int x, int y, int w, int h, SDL_Color color, float coverage) {
+    auto alpha = static_cast<std::uint8_t>(std::lround(color.a * std::clamp(coverage, 0.0f, 1.0f)));
+    if (w <= 0 || h <= 0 || alpha == 0) return;
+    // An opaque fill replaces what is under it: SDL then fills whole rows at memory speed.
+    bool opaque = alpha == 255;
+    if (opaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, alpha);
+    SDL_Rect rect{x, y, w, h};
+    SDL_RenderFillRect(_renderer, &rect);
+    if (opaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
 void RenderDevice::FillConvex(const std::vector<Vec2>& pixels, Color color, bool antialias) {
     std::size_t n = pixels.size();
     if (n < 3 || color.a <= 0) return;
     SDL_Color solid = ToSdl(color);
+    float x0, y0, x1, y1;
+    if (_software && AxisAligned(pixels, x0, y0, x1, y1) && FillAligned(x0, y0, x1, y1, solid, antialias)) return;
     SDL_Color clear{solid.r, solid.g, solid.b, 0};
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
@@ -256,6 +385,7 @@ const TextImage* RenderDevice::Text(const TextKey& key) {
             }
             SDL_Texture* t = SDL_CreateTextureFromSurface(_renderer, block);
             image.texture = Texture::Adopt(t, width, height, TextureAccess::Static, _owner);
+            if (image.texture && InMemory()) image.texture->SetImage(KeptImage(block));
             image.width = width;
             image.height = height;
             SDL_FreeSurface(block);
@@ -271,6 +401,7 @@ const TextImage* RenderDevice::Text(const TextKey& key) {
 
 void RenderDevice::EndFrame() {
     ++_frame;
+    _copies.EndFrame();
     Evict();
 }
 

@@ -16,6 +16,7 @@
 #include "engine/render/Affine2.h"
 #include "engine/render/Font.h"
 #include "engine/render/Rect.h"
+#include "engine/render/ScaledCopies.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -83,13 +84,29 @@ public:
     static SDL_Color ToSdl(Color c);
     static std::uint32_t Pack(Color c);
 
+    bool Software() const { return _software; }
+    // Drawing in software into a surface of our own: sprites and text are blended by the engine.
+    bool InMemory() const { return _software && _target; }
+    const ScaledCopies& Copies() const { return _copies; }
+
 private:
     void Evict();
+    // Software renderer: an unrotated draw placed on whole pixels and blended at its own size,
+    // from a kept copy when stretched, flipped or tinted. False when it must go the general way.
+    bool DrawAligned(const Texture& texture, const SDL_Rect& src, Vec2 center, Vec2 size, int flip, SDL_Color tint);
+    // Software renderer: a rectangle filled as whole pixels, an opaque one without blending, with
+    // its fractional edges as partly covered rows and columns. False when too thin for that.
+    bool FillAligned(float x0, float y0, float x1, float y1, SDL_Color color, bool antialias);
+    void FillPixels(int x, int y, int w, int h, SDL_Color color, float coverage);
+    // In memory: the texture's kept image (or a copy stretched, flipped or tinted) over the target.
+    void BlendImage(const Texture& texture, const SDL_Rect& src, const SDL_Rect& dst, int flip, SDL_Color tint);
 
     SDL_Renderer* _renderer;
     SDL_Window* _window;
     SDL_Surface* _target;
     std::shared_ptr<int> _owner = std::make_shared<int>(0);
+    bool _software = false;
+    ScaledCopies _copies;
     SDL_Rect _view{0, 0, 0, 0};
     std::map<TextKey, TextImage> _text;
     long _frame = 0;

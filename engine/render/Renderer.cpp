@@ -149,18 +149,25 @@ void Renderer::DrawFrame(World& world) {
     const PixelRect& v = _mapping.view;
     Vec2 screen{static_cast<float>(v.width), static_cast<float>(v.height)};
 
-    // Bars, then the view.
-    SDL_RenderSetViewport(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
+    // Bars, then the view; a view that fills the target leaves no bars to clear.
+    SDL_Point output = _device->OutputSize();
+    Camera* camera = Camera::Main(world);
+    if (v.x > 0 || v.y > 0 || v.width < output.x || v.height < output.y || !camera) {
+        SDL_RenderSetViewport(r, nullptr);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+    }
     _device->SetView({v.x, v.y, v.width, v.height});
 
     _lastDrawCount = 0;
-    if (Camera* camera = Camera::Main(world)) {
+    if (camera) {
         SDL_Color bg = RenderDevice::ToSdl(camera->BackgroundColor());
         SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
         SDL_Rect all{0, 0, v.width, v.height};
+        // Replaced rather than blended: a software renderer then fills at memory speed.
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(r, &all);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 
         struct Entry {
             int order;

@@ -2,13 +2,26 @@
 
 #include <SDL.h>
 
+#include <atomic>
+
+#include "engine/render/RunImage.h"
 #include <vector>
 
 namespace engine {
+namespace {
+
+std::atomic<std::uint64_t> g_nextSerial{1};
+
+// 0xRRGGBBAA to 0xAARRGGBB, one row.
+void ToArgb(const std::uint32_t* rgba, std::uint32_t* argb, int count) {
+    for (int i = 0; i < count; ++i) argb[i] = rgba[i] >> 8 | rgba[i] << 24;
+}
+
+}  // namespace
 
 Texture::Texture(SDL_Texture* texture, int width, int height, TextureAccess access,
                  const std::shared_ptr<int>& owner)
-    : _texture(texture), _width(width), _height(height), _access(access), _owner(owner) {}
+    : _texture(texture), _width(width), _height(height), _access(access), _owner(owner), _serial(g_nextSerial++) {}
 
 Texture::~Texture() {
     // A renderer frees its textures when it goes, so only live owners' textures are freed here.
@@ -25,18 +38,34 @@ std::unique_ptr<Texture> Texture::Adopt(SDL_Texture* texture, int width, int hei
 
 bool Texture::UpdatePixels(const std::uint32_t* rgba, int pitch) {
     if (!Native() || !rgba) return false;
+    ++_version;
+    auto row = [&](int y) { return reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(rgba) + y * pitch); };
     if (_access == TextureAccess::Streaming) {
         void* pixels = nullptr;
         int dstPitch = 0;
         if (SDL_LockTexture(_texture, nullptr, &pixels, &dstPitch) != 0) return false;
-        auto* src = reinterpret_cast<const std::uint8_t*>(rgba);
         auto* dst = static_cast<std::uint8_t*>(pixels);
-        int rowBytes = _width * 4;
-        for (int y = 0; y < _height; ++y) SDL_memcpy(dst + y * dstPitch, src + y * pitch, rowBytes);
+        for (int y = 0; y < _height; ++y) ToArgb(row(y), reinterpret_cast<std::uint32_t*>(dst + y * dstPitch), _width);
         SDL_UnlockTexture(_texture);
+        if (_keepImage) KeepArgb(ConvertAll(rgba, pitch));
         return true;
     }
-    return SDL_UpdateTexture(_texture, nullptr, rgba, pitch) == 0;
+    std::vector<std::uint32_t> argb = ConvertAll(rgba, pitch);
+    bool updated = SDL_UpdateTexture(_texture, nullptr, argb.data(), _width * 4) == 0;
+    if (_keepImage) KeepArgb(std::move(argb));
+    return updated;
+}
+
+std::vector<std::uint32_t> Texture::ConvertAll(const std::uint32_t* rgba, int pitch) const {
+    std::vector<std::uint32_t> argb(static_cast<std::size_t>(_width) * _height);
+    for (int y = 0; y < _height; ++y)
+        ToArgb(reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(rgba) + y * pitch),
+               argb.data() + static_cast<std::size_t>(y) * _width, _width);
+    return argb;
+}
+
+void Texture::KeepArgb(std::vector<std::uint32_t> argb) {
+    _image = std::make_shared<RunImage>(std::move(argb), _width, _height);
 }
 
 }  // namespace engine

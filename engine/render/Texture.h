@@ -1,13 +1,17 @@
 #pragma once
 // An image on the graphics device (RAII over the SDL texture). Made by Renderer::CreateTexture;
 // it belongs to that renderer and must not outlive it for drawing (destroying it afterwards is
-// safe and does nothing). Pixels are 0xRRGGBBAA values with straight (not premultiplied) alpha.
+// safe and does nothing). Pixels are 0xRRGGBBAA values with straight (not premultiplied) alpha;
+// on the device they are kept as ARGB, the software renderer's own format, so its fast blits apply.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 struct SDL_Texture;
 
 namespace engine {
+
+class RunImage;
 
 enum class TextureAccess {
     Static,     // uploaded once (sprites, text)
@@ -29,19 +33,34 @@ public:
     // Replaces every pixel: Height() rows of Width() values, rows `pitch` bytes apart.
     bool UpdatePixels(const std::uint32_t* rgba, int pitch);
 
+    // Unique for the program's life, and bumped by every UpdatePixels: together they tell whether
+    // something made from this texture's pixels is still current.
+    std::uint64_t Serial() const { return _serial; }
+    std::uint32_t Version() const { return _version; }
+
     // --- engine use ---
     SDL_Texture* Native() const { return IsValid() ? _texture : nullptr; }
     // Whether this texture was made by the device that owns `owner`.
     bool BelongsTo(const std::shared_ptr<int>& owner) const { return !_owner.expired() && _owner.lock() == owner; }
+    // A device that draws in memory keeps the pixels here too (set before the first upload).
+    void KeepImage(bool keep) { _keepImage = keep; }
+    const RunImage* Image() const { return _image.get(); }
+    void SetImage(std::shared_ptr<const RunImage> image) { _image = std::move(image); }
     static std::unique_ptr<Texture> Adopt(SDL_Texture* texture, int width, int height, TextureAccess access,
                                           const std::shared_ptr<int>& owner);
 
 private:
     Texture(SDL_Texture* texture, int width, int height, TextureAccess access, const std::shared_ptr<int>& owner);
+    std::vector<std::uint32_t> ConvertAll(const std::uint32_t* rgba, int pitch) const;
+    void KeepArgb(std::vector<std::uint32_t> argb);
     SDL_Texture* _texture;
     int _width, _height;
     TextureAccess _access;
     std::weak_ptr<int> _owner;
+    std::uint64_t _serial;
+    std::uint32_t _version = 0;
+    bool _keepImage = false;
+    std::shared_ptr<const RunImage> _image;
 };
 
 }  // namespace engine

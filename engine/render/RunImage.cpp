@@ -1,0 +1,211 @@
+#include "engine/render/RunImage.h"
+
+#include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+namespace {
+
+// s over d with coverage a (0 … 255), straight alpha: the colour is mixed by a, the alpha is
+// a + d.alpha · (1 − a), as SDL's BLEND does.
+std::uint32_t Over(std::uint32_t s, std::uint32_t d, std::uint32_t a) {
+    std::uint32_t ia = 255 - a;
+    std::uint32_t rb = (s & 0xFF00FFu) * a + (d & 0xFF00FFu) * ia + 0x800080u;
+    rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+    std::uint32_t g = (s & 0x00FF00u) * a + (d & 0x00FF00u) * ia + 0x008000u;
+    g = ((g + ((g >> 8) & 0x00FF00u)) >> 8) & 0x00FF00u;
+    std::uint32_t alpha = a + ((d >> 24) * ia + 127) / 255;
+    return alpha << 24 | rb | g;
+}
+
+std::uint32_t Scale(std::uint32_t v, std::uint32_t by) { return (v * by + 127) / 255; }
+
+std::uint32_t Tint(std::uint32_t p, std::uint32_t rgb) {
+    return (p & 0xFF000000u) | Scale(p >> 16 & 0xFF, rgb >> 16 & 0xFF) << 16 | Scale(p >> 8 & 0xFF, rgb >> 8 & 0xFF) << 8 |
+           Scale(p & 0xFF, rgb & 0xFF);
+}
+
+#if defined(__SSE2__)
+// x / 255, rounded, for x up to 255 · 255, in each 16-bit lane.
+__m128i Div255(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// Two pixels (16-bit lanes b g r a) of s over d, their alpha scaled by `mod` (all lanes).
+__m128i OverTwo(__m128i s, __m128i d, __m128i mod) {
+    __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+    a = Div255(_mm_mullo_epi16(a, mod));
+    // The source's alpha lane taken as 255 makes the same sum give a + d.alpha · (1 − a).
+    s = _mm_or_si128(s, _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0));
+    __m128i inverse = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    return Div255(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, inverse)));
+}
+#endif
+
+// Pixels [0, count) of src over dst, their alpha scaled by alpha.
+void OverRow(const std::uint32_t* src, std::uint32_t* dst, int count, std::uint32_t alpha) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), mod = _mm_set1_epi16(static_cast<short>(alpha));
+    for (; i + 4 <= count; i += 4) {
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        __m128i lo = OverTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), mod);
+        __m128i hi = OverTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), mod);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < count; ++i) dst[i] = Over(src[i], dst[i], Scale(src[i] >> 24, alpha));
+}
+
+// a · 3/4 + b · 1/4 per byte: the weights of a pixel and its neighbour when doubling.
+std::uint32_t Quarter(std::uint32_t a, std::uint32_t b) {
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        out |= ((3 * (a >> shift & 0xFF) + (b >> shift & 0xFF) + 2) / 4) << shift;
+    return out;
+}
+
+void QuarterRow(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* out, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= count; i += 4) {
+        __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_avg_epu8(va, _mm_avg_epu8(va, vb)));
+    }
+#endif
+    for (; i < count; ++i) out[i] = Quarter(a[i], b[i]);
+}
+
+// A row of `count` pixels to 2 · count: each pixel becomes two, leaning to its left and right
+// neighbour. `row` has one more pixel before and after, copies of its ends.
+void DoubleRow(const std::uint32_t* row, std::uint32_t* out, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= count; i += 4) {
+        __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        __m128i left = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i - 1));
+        __m128i right = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i + 1));
+        __m128i l = _mm_avg_epu8(c, _mm_avg_epu8(c, left)), r = _mm_avg_epu8(c, _mm_avg_epu8(c, right));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i), _mm_unpacklo_epi32(l, r));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i + 4), _mm_unpackhi_epi32(l, r));
+    }
+#endif
+    for (; i < count; ++i) {
+        out[2 * i] = Quarter(row[i], row[i - 1]);
+        out[2 * i + 1] = Quarter(row[i], row[i + 1]);
+    }
+}
+
+SDL_Surface* Wrap(std::uint32_t* pixels, int width, int height) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
+}
+
+}  // namespace
+
+RunImage::RunImage(std::vector<std::uint32_t> argb, int width, int height)
+    : _pixels(std::move(argb)), _width(std::max(width, 0)), _height(std::max(height, 0)) {
+    _pixels.resize(static_cast<std::size_t>(_width) * _height);
+    FindRuns();
+}
+
+void RunImage::FindRuns() {
+    _runs.clear();
+    _rowRuns.assign(1, 0);
+    for (int y = 0; y < _height; ++y) {
+        const std::uint32_t* row = _pixels.data() + static_cast<std::size_t>(y) * _width;
+        for (int x = 0; x < _width;) {
+            std::uint32_t a = row[x] >> 24;
+            int start = x;
+            if (a == 0) {
+                while (x < _width && (row[x] >> 24) == 0) ++x;
+                continue;
+            }
+            bool opaque = a == 255;
+            while (x < _width && ((row[x] >> 24) == 255) == opaque && (row[x] >> 24) != 0) ++x;
+            _runs.push_back({start, x - start, opaque});
+        }
+        _rowRuns.push_back(_runs.size());
+    }
+}
+
+void RunImage::BlendInto(SDL_Surface* target, int x, int y, const SDL_Rect& clip, std::uint8_t alpha) const {
+    if (!target || alpha == 0) return;
+    int cx0 = std::max({clip.x, 0, x}), cx1 = std::min({clip.x + clip.w, target->w, x + _width});
+    int cy0 = std::max({clip.y, 0, y}), cy1 = std::min({clip.y + clip.h, target->h, y + _height});
+    if (cx1 <= cx0 || cy1 <= cy0) return;
+    for (int ty = cy0; ty < cy1; ++ty) {
+        int sy = ty - y;
+        const std::uint32_t* src = _pixels.data() + static_cast<std::size_t>(sy) * _width;
+        auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + ty * target->pitch) + x;
+        for (std::size_t r = _rowRuns[sy]; r < _rowRuns[sy + 1]; ++r) {
+            const Run& run = _runs[r];
+            int from = std::max(run.start, cx0 - x), to = std::min(run.start + run.length, cx1 - x);
+            if (to <= from) continue;
+            if (run.opaque && alpha == 255) {
+                std::memcpy(dst + from, src + from, static_cast<std::size_t>(to - from) * 4);
+                continue;
+            }
+            OverRow(src + from, dst + from, to - from, alpha);
+        }
+    }
+}
+
+void RunImage::BlendDoubledInto(SDL_Surface* target, int x, int y, const SDL_Rect& clip, std::uint8_t alpha) const {
+    if (!target || alpha == 0 || _width == 0) return;
+    int cx0 = std::max({clip.x, 0, x}), cx1 = std::min({clip.x + clip.w, target->w, x + 2 * _width});
+    int cy0 = std::max({clip.y, 0, y}), cy1 = std::min({clip.y + clip.h, target->h, y + 2 * _height});
+    if (cx1 <= cx0 || cy1 <= cy0) return;
+    std::vector<std::uint32_t> half(static_cast<std::size_t>(_width) + 2), full(static_cast<std::size_t>(2 * _width));
+    for (int ty = cy0; ty < cy1; ++ty) {
+        int oy = ty - y, sy = oy / 2;
+        int near = oy % 2 == 0 ? std::max(sy - 1, 0) : std::min(sy + 1, _height - 1);
+        QuarterRow(_pixels.data() + static_cast<std::size_t>(sy) * _width,
+                   _pixels.data() + static_cast<std::size_t>(near) * _width, half.data() + 1, _width);
+        half.front() = half[1], half.back() = half[_width];
+        DoubleRow(half.data() + 1, full.data(), _width);
+        auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + ty * target->pitch);
+        OverRow(full.data() + (cx0 - x), dst + cx0, cx1 - cx0, alpha);
+    }
+}
+
+RunImage RunImage::Transformed(const SDL_Rect& src, int width, int height, int flip, std::uint32_t rgb) const {
+    width = std::max(width, 1), height = std::max(height, 1);
+    SDL_Rect part{std::clamp(src.x, 0, _width), std::clamp(src.y, 0, _height), 0, 0};
+    part.w = std::clamp(src.w, 0, _width - part.x), part.h = std::clamp(src.h, 0, _height - part.y);
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(width) * height, 0);
+    if (part.w == width && part.h == height) {
+        for (int y = 0; y < height; ++y)
+            std::memcpy(out.data() + static_cast<std::size_t>(y) * width,
+                        _pixels.data() + static_cast<std::size_t>(part.y + y) * _width + part.x, static_cast<std::size_t>(width) * 4);
+    } else if (part.w > 0 && part.h > 0) {
+        // SDL's surfaces are only borrowed for its bilinear stretch; the pixels stay ours.
+        auto& pixels = const_cast<std::vector<std::uint32_t>&>(_pixels);
+        SDL_Surface* from = Wrap(pixels.data(), _width, _height);
+        SDL_Surface* to = Wrap(out.data(), width, height);
+        SDL_Rect whole{0, 0, width, height};
+        if (from && to) SDL_SoftStretchLinear(from, &part, to, &whole);
+        SDL_FreeSurface(from);
+        SDL_FreeSurface(to);
+    }
+    for (int y = 0; y < height; ++y) {
+        std::uint32_t* row = out.data() + static_cast<std::size_t>(y) * width;
+        if (flip & SDL_FLIP_HORIZONTAL) std::reverse(row, row + width);
+        if (rgb != 0xFFFFFFu)
+            for (int x = 0; x < width; ++x) row[x] = Tint(row[x], rgb);
+    }
+    if (flip & SDL_FLIP_VERTICAL)
+        for (int y = 0; y < height / 2; ++y)
+            std::swap_ranges(out.begin() + static_cast<std::ptrdiff_t>(y) * width,
+                             out.begin() + static_cast<std::ptrdiff_t>(y + 1) * width,
+                             out.begin() + static_cast<std::ptrdiff_t>(height - 1 - y) * width);
+    return RunImage(std::move(out), width, height);
+}
+
+}  // namespace engine

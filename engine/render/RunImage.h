@@ -1,0 +1,49 @@
+#pragma once
+// Engine-private, for drawing in software into a surface of our own: an ARGB image kept in memory
+// with every row split into runs of opaque and of partly covered pixels (clear pixels belong to
+// no run). Blending it skips what is clear, copies what is opaque and mixes only the edges, where
+// SDL's generic blit mixes every pixel; a sprite is mostly interior and surroundings.
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class RunImage {
+public:
+    // argb: width × height values, rows packed, straight alpha.
+    RunImage(std::vector<std::uint32_t> argb, int width, int height);
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    std::size_t Bytes() const { return _pixels.size() * 4 + _runs.size() * sizeof(Run); }
+    std::uint32_t At(int x, int y) const { return _pixels[static_cast<std::size_t>(y) * _width + x]; }
+
+    // "Over" onto an ARGB8888 surface with the top-left corner at (x, y), only inside `clip`,
+    // every pixel's alpha scaled by alpha / 255 (the result matches SDL's blend mode BLEND).
+    void BlendInto(SDL_Surface* target, int x, int y, const SDL_Rect& clip, std::uint8_t alpha) const;
+
+    // The whole image at twice its size (each pixel from its own and its neighbours, as bilinear
+    // filtering gives), blended like BlendInto: for images rewritten every frame, no copy kept.
+    void BlendDoubledInto(SDL_Surface* target, int x, int y, const SDL_Rect& clip, std::uint8_t alpha) const;
+
+    // The part `src` resampled (bilinear) to width × height, flipped (SDL_RendererFlip bits) and
+    // its colour multiplied by rgb (0xRRGGBB).
+    RunImage Transformed(const SDL_Rect& src, int width, int height, int flip, std::uint32_t rgb) const;
+
+private:
+    struct Run {
+        int start = 0, length = 0;
+        bool opaque = false;
+    };
+    void FindRuns();
+
+    std::vector<std::uint32_t> _pixels;
+    int _width = 0, _height = 0;
+    std::vector<Run> _runs;
+    std::vector<std::size_t> _rowRuns;  // index of each row's first run; one more entry at the end
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/render/ScaledCopies.h"
+
+namespace engine {
+namespace {
+
+// A copy not drawn for this many frames is dropped; widgets that grow or shrink make a new copy
+// every frame, so those must not pile up.
+constexpr long KEEP_FRAMES = 30;
+// About three full 1080 x 1920 screens.
+constexpr std::size_t BYTE_LIMIT = 24u << 20;
+
+}  // namespace
+
+const RunImage& ScaledCopies::Get(const Key& key, const std::function<RunImage()>& make) {
+    if (auto it = _copies.find(key); it != _copies.end()) {
+        it->second.lastUsed = _frame;
+        return *it->second.image;
+    }
+    Copy& copy = _copies[key];
+    copy = Copy{std::make_unique<RunImage>(make()), _frame};
+    _bytes += copy.image->Bytes();
+    while (_bytes > BYTE_LIMIT && _copies.size() > 1) DropOldest(key);
+    return *copy.image;
+}
+
+void ScaledCopies::EndFrame() {
+    ++_frame;
+    for (auto it = _copies.begin(); it != _copies.end();) {
+        if (_frame - it->second.lastUsed > KEEP_FRAMES) {
+            _bytes -= it->second.image->Bytes();
+            it = _copies.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void ScaledCopies::DropOldest(const Key& keep) {
+    auto oldest = _copies.end();
+    for (auto it = _copies.begin(); it != _copies.end(); ++it)
+        if (it->first.Tie() != keep.Tie() && (oldest == _copies.end() || it->second.lastUsed < oldest->second.lastUsed))
+            oldest = it;
+    if (oldest == _copies.end()) return;
+    _bytes -= oldest->second.image->Bytes();
+    _copies.erase(oldest);
+}
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/render/RunImage.h"
+
+using engine::RunImage;
+
+namespace {
+
+std::uint32_t Argb(int a, int r, int g, int b) {
+    return static_cast<std::uint32_t>(a) << 24 | static_cast<std::uint32_t>(r) << 16 |
+           static_cast<std::uint32_t>(g) << 8 | static_cast<std::uint32_t>(b);
+}
+int Channel(std::uint32_t p, int shift) { return static_cast<int>(p >> shift & 0xFF); }
+
+// SDL's blend mode BLEND, in floating point.
+std::uint32_t Reference(std::uint32_t s, std::uint32_t d, int alphaMod) {
+    double a = Channel(s, 24) / 255.0 * alphaMod / 255.0;
+    auto mix = [&](int shift) {
+        return static_cast<int>(std::lround(Channel(s, shift) * a + Channel(d, shift) * (1 - a)));
+    };
+    int outA = static_cast<int>(std::lround(255 * (a + Channel(d, 24) / 255.0 * (1 - a))));
+    return Argb(outA, mix(16), mix(8), mix(0));
+}
+
+void ExpectNear(std::uint32_t got, std::uint32_t want, int tolerance, const char* what) {
+    for (int shift : {24, 16, 8, 0})
+        EXPECT_NEAR(Channel(got, shift), Channel(want, shift), tolerance)
+            << what << ": got " << std::hex << got << " want " << want;
+}
+
+// A target surface filled with one colour, freed with the fixture.
+struct Target {
+    SDL_Surface* surface;
+    Target(int w, int h, std::uint32_t fill) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(surface, nullptr, fill);
+    }
+    ~Target() { SDL_FreeSurface(surface); }
+    std::uint32_t At(int x, int y) const {
+        return static_cast<const std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
+    }
+    SDL_Rect All() const { return {0, 0, surface->w, surface->h}; }
+};
+
+}  // namespace
+
+TEST(RunImage, BlendsClearOpaqueAndPartPixelsLikeSdlBlend) {
+    // Runs of every kind, long enough for the four-at-a-time path and with leftovers.
+    std::vector<std::uint32_t> row = {Argb(0, 9, 9, 9),       Argb(255, 200, 10, 30), Argb(255, 1, 2, 3),
+                                      Argb(128, 255, 0, 0),   Argb(64, 0, 255, 0),    Argb(1, 0, 0, 255),
+                                      Argb(254, 90, 80, 70),  Argb(200, 10, 20, 30),  Argb(0, 255, 255, 255),
+                                      Argb(255, 255, 255, 255), Argb(30, 100, 100, 100)};
+    const std::uint32_t under = Argb(255, 40, 120, 220);
+    for (int alpha : {255, 128, 1}) {
+        RunImage image(row, static_cast<int>(row.size()), 1);
+        Target target(static_cast<int>(row.size()), 1, under);
+        image.BlendInto(target.surface, 0, 0, target.All(), static_cast<std::uint8_t>(alpha));
+        for (std::size_t i = 0; i < row.size(); ++i) ExpectNear(target.At(static_cast<int>(i), 0), Reference(row[i], under, alpha), 1, "pixel");
+    }
+}
+
+TEST(RunImage, StaysInsideTheClipAndTheTarget) {
+    RunImage image(std::vector<std::uint32_t>(16, Argb(255, 255, 0, 0)), 4, 4);
+    Target target(6, 6, Argb(255, 0, 0, 0));
+    image.BlendInto(target.surface, -2, 3, SDL_Rect{1, 0, 5, 5}, 255);  // covers x 0…1, y 3…5; clip leaves x 1, y 3…4
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(target.At(x, y), (x == 1 && (y == 3 || y == 4)) ? Argb(255, 255, 0, 0) : Argb(255, 0, 0, 0))
+                << x << "," << y;
+}
+
+TEST(RunImage, TransformedFlipsTintsAndCutsParts) {
+    // 3 × 2: top row 1 2 3, bottom row 4 5 6, as blue values.
+    std::vector<std::uint32_t> pixels;
+    for (int v = 1; v <= 6; ++v) pixels.push_back(Argb(255, 255, 100, v * 40));
+    RunImage image(pixels, 3, 2);
+    RunImage flipped = image.Transformed({0, 0, 3, 2}, 3, 2, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL, 0xFFFFFF);
+    EXPECT_EQ(Channel(flipped.At(0, 0), 0), 6 * 40);
+    EXPECT_EQ(Channel(flipped.At(2, 1), 0), 1 * 40);
+    RunImage tinted = image.Transformed({1, 0, 2, 1}, 2, 1, 0, 0x80FF00);
+    EXPECT_EQ(tinted.Width(), 2);
+    ExpectNear(tinted.At(0, 0), Argb(255, 128, 100, 0), 1, "tinted part");
+    RunImage stretched = image.Transformed({0, 0, 3, 2}, 6, 4, 0, 0xFFFFFF);
+    EXPECT_EQ(stretched.Width(), 6);
+    EXPECT_EQ(stretched.Height(), 4);
+    EXPECT_EQ(Channel(stretched.At(0, 0), 16), 255);
+}
+
+TEST(RunImage, DoubledBlendLeansEachHalfToItsNeighbour) {
+    // 5 × 2 so the four-at-a-time path and the leftover both run.
+    std::vector<std::uint32_t> pixels;
+    for (int i = 0; i < 10; ++i) pixels.push_back(Argb(255, i * 20, 0, 0));
+    RunImage image(pixels, 5, 2);
+    Target target(10, 4, Argb(255, 0, 0, 0));
+    image.BlendDoubledInto(target.surface, 0, 0, target.All(), 255);
+    auto source = [&](int x, int y) { return Channel(pixels[std::clamp(y, 0, 1) * 5 + std::clamp(x, 0, 4)], 16); };
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 10; ++x) {
+            int sx = x / 2, sy = y / 2, nx = x % 2 ? sx + 1 : sx - 1, ny = y % 2 ? sy + 1 : sy - 1;
+            double want = 0.5625 * source(sx, sy) + 0.1875 * source(nx, sy) + 0.1875 * source(sx, ny) +
+                          0.0625 * source(nx, ny);
+            EXPECT_NEAR(Channel(target.At(x, y), 16), want, 2) << x << "," << y;
+        }
+}
