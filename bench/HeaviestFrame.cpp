@@ -41,6 +41,7 @@ constexpr const char* SCENE = "Game_4";
 constexpr int FINGER_BASE = 900;         // finger ids of the bench's hands
 constexpr int MAX_POUR_FRAMES = 60 * 30;  // thirty seconds of game time at most
 constexpr int PLATEAU_FRAMES = 60 * 2;    // no new drop body for this long: the scene holds all it will
+constexpr int ROUNDS = 3;
 
 // The first level index that plays in the scene, so the stage record has the pipe's third colour.
 int LevelOfScene(const std::string& scene) {
@@ -89,23 +90,23 @@ private:
     bool _direct = false;
 };
 
-}  // namespace
+// One attempt from the level's start to its overflow: every frame timed, the heaviest kept.
+struct Round {
+    bool ran = false;
+    std::string missing;
+    int level = 0, frames = 0, peak = 0, most = 0;
+    bool overflowed = false, direct = false;
+    std::vector<double> heavy, heavyPhysics, heavyCpu;
+};
 
-void HeaviestFrameFigures(Report& report, const BenchOptions& options) {
-    const std::string name = std::string("frame.heaviest ") + SCENE;
-    if (!SceneBuilderFor(SCENE)) {
-        report.Missing(name, BUDGET_MS, "ms", TargetKind::Budget, std::string("the scene ") + SCENE + " has no builder yet");
-        return;
-    }
-    int level = LevelOfScene(SCENE);
-    if (level < 0) {
-        report.Missing(name, BUDGET_MS, "ms", TargetKind::Budget, std::string("no level plays in ") + SCENE);
-        return;
-    }
-    GameWorld game((std::filesystem::path(options.scratchDir) / "heaviest.json").string(), 1080, 1920);
+Round PlayRound(const BenchOptions& options, int level, int index) {
+    Round round;
+    round.level = level;
+    auto file = std::filesystem::path(options.scratchDir) / ("heaviest-" + std::to_string(index) + ".json");
+    GameWorld game(file.string(), 1080, 1920);
     if (!game.Open()) {
-        report.Missing(name, BUDGET_MS, "ms", TargetKind::Budget, "no headless renderer");
-        return;
+        round.missing = "no headless renderer";
+        return round;
     }
     SoloLevel::PrepareFreshAttempt(level, SCENE);
     game.world.LoadSceneNow(std::string(SceneName::UIMAIN));
@@ -117,8 +118,8 @@ void HeaviestFrameFigures(Report& report, const BenchOptions& options) {
     auto* physics = game.world.GetSubsystem<engine::PhysicsWorld>();
     std::vector<double> ms, physicsMs, cpuMs;
     std::vector<int> awake;
-    int most = 0, sinceMore = 0, frames = 0;
-    for (; frames < MAX_POUR_FRAMES && sinceMore < PLATEAU_FRAMES; ++frames) {
+    int sinceMore = 0;
+    for (; round.frames < MAX_POUR_FRAMES && sinceMore < PLATEAU_FRAMES; ++round.frames) {
         if (!controller && GameController::Exists()) controller = GameController::Instance();
         if (controller) hands.Press(*controller);
         Stopwatch watch;
@@ -135,8 +136,8 @@ void HeaviestFrameFigures(Report& report, const BenchOptions& options) {
             liquidCpu += liquid->LastMicroseconds() / 1000.0;
         cpuMs.push_back(frameMs - game.LastRenderMs() + liquidCpu);
         awake.push_back(load.awake);
-        if (load.bodies > most) {
-            most = load.bodies;
+        if (load.bodies > round.most) {
+            round.most = load.bodies;
             sinceMore = 0;
         } else {
             ++sinceMore;
@@ -144,39 +145,85 @@ void HeaviestFrameFigures(Report& report, const BenchOptions& options) {
         if (controller->IsGameOver) break;
     }
     if (!controller || ms.empty()) {
-        report.Missing(name, BUDGET_MS, "ms", TargetKind::Budget, std::string("no level controller in ") + SCENE);
+        round.missing = std::string("no level controller in ") + SCENE;
+        return round;
+    }
+    round.ran = true;
+    round.overflowed = controller->IsGameOver;
+    round.direct = hands.OpenedDirectly();
+    // The heaviest frames: those with at least nine tenths of the most drops awake seen.
+    round.peak = *std::max_element(awake.begin(), awake.end());
+    for (std::size_t i = 0; i < ms.size(); ++i)
+        if (awake[i] * 10 >= round.peak * 9) {
+            round.heavy.push_back(ms[i]);
+            round.heavyPhysics.push_back(physicsMs[i]);
+            round.heavyCpu.push_back(cpuMs[i]);
+        }
+    return round;
+}
+
+std::string Fixed(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", v);
+    return text;
+}
+
+// The median over rounds of each round's median.
+double MedianOfRounds(const std::vector<Round>& rounds, std::vector<double> Round::*values) {
+    std::vector<double> medians;
+    for (const Round& r : rounds) medians.push_back(Median(r.*values));
+    return Median(medians);
+}
+
+}  // namespace
+
+void HeaviestFrameFigures(Report& report, const BenchOptions& options) {
+    const std::string name = std::string("frame.heaviest ") + SCENE;
+    if (!SceneBuilderFor(SCENE)) {
+        report.Missing(name, BUDGET_MS, "ms", TargetKind::Budget, std::string("the scene ") + SCENE + " has no builder yet");
         return;
     }
-    // The heaviest frames: those with at least nine tenths of the most drops awake seen.
-    int peak = *std::max_element(awake.begin(), awake.end());
-    std::vector<double> heavy, heavyPhysics, heavyCpu;
-    for (std::size_t i = 0; i < ms.size(); ++i)
-        if (awake[i] * 10 >= peak * 9) {
-            heavy.push_back(ms[i]);
-            heavyPhysics.push_back(physicsMs[i]);
-            heavyCpu.push_back(cpuMs[i]);
+    int level = LevelOfScene(SCENE);
+    if (level < 0) {
+        report.Missing(name, BUDGET_MS, "ms", TargetKind::Budget, std::string("no level plays in ") + SCENE);
+        return;
+    }
+    // Rounds, each a fresh world and attempt: the median of their medians stands up to a busy machine.
+    std::vector<Round> rounds;
+    for (int i = 0; i < (options.quick ? 1 : ROUNDS); ++i) {
+        Round round = PlayRound(options, level, i);
+        if (!round.ran) {
+            report.Missing(name, BUDGET_MS, "ms", TargetKind::Budget, round.missing);
+            return;
         }
-    double frameMs = Median(heavy);
+        rounds.push_back(std::move(round));
+    }
+    double frameMs = MedianOfRounds(rounds, &Round::heavy);
+    const Round& first = rounds.front();
     Figure budget = MakeFigure(name, frameMs, BUDGET_MS, "ms", TargetKind::Budget);
-    budget.note = std::to_string(peak) + " drops awake";
+    budget.note = std::to_string(first.peak) + " drops awake";
     report.Add(budget);
     report.Add(MakeFigure(name, frameMs, GOAL_MS, "ms", TargetKind::Goal));
-    double cpu = Median(heavyCpu);
+    double cpu = MedianOfRounds(rounds, &Round::heavyCpu);
     Figure cpuBudget = MakeFigure(name + " less rasterising", cpu, BUDGET_MS, "ms", TargetKind::Budget);
     cpuBudget.note = "the frame's CPU work where a GPU draws";
     report.Add(cpuBudget);
     report.Add(MakeFigure(name + " less rasterising", cpu, GOAL_MS, "ms", TargetKind::Goal));
-    std::vector<double> sorted = heavy;
-    std::sort(sorted.begin(), sorted.end());
-    char line[400];
+    double worst = 0;
+    std::string medians;
+    for (const Round& r : rounds) {
+        worst = std::max(worst, *std::max_element(r.heavy.begin(), r.heavy.end()));
+        medians += (medians.empty() ? "" : " / ") + Fixed(Median(r.heavy));
+    }
+    char line[600];
     std::snprintf(line, sizeof line,
                   "heaviest frame: level %d in %s, %d frames drawn from the start (%s), %zu of them with >= 90%% of"
-                  " %d drops awake: median %.2f ms, worst %.2f ms, less rasterising %.2f ms; one physics step of it"
-                  " %.2f ms; %d drop bodies;"
-                  " gates held %s",
-                  level, SCENE, frames, controller->IsGameOver ? "ended by overflow" : "drops levelled off",
-                  heavy.size(), peak, frameMs, sorted.back(), cpu, Median(heavyPhysics), most,
-                  hands.OpenedDirectly() ? "directly (the buttons have no touch area yet)" : "by touches");
+                  " %d drops awake; %zu rounds, medians %s ms: %.2f ms, worst %.2f ms, less rasterising %.2f ms;"
+                  " one physics step of it %.2f ms; %d drop bodies; gates held %s",
+                  level, SCENE, first.frames, first.overflowed ? "ended by overflow" : "drops levelled off",
+                  first.heavy.size(), first.peak, rounds.size(), medians.c_str(), frameMs, worst, cpu,
+                  MedianOfRounds(rounds, &Round::heavyPhysics), first.most,
+                  first.direct ? "directly (the buttons have no touch area yet)" : "by touches");
     report.Detail(line);
 }
 

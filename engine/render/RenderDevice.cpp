@@ -154,6 +154,7 @@ void RenderDevice::DrawTexture(const Texture& texture, const SDL_Rect& src, cons
                                const Rect& local, Color tint, bool flipX, bool flipY) {
     SDL_Texture* native = texture.Native();
     if (!native || tint.a <= 0 || src.w <= 0 || src.h <= 0) return;
+    FlushBackground();
     SDL_Color c = ToSdl(tint);
     Vec2 u = localToPixels.ApplyVector({local.width, 0});
     Vec2 v = localToPixels.ApplyVector({0, local.height});
@@ -196,6 +197,27 @@ void RenderDevice::DrawTexture(const Texture& texture, const SDL_Rect& src, cons
     SDL_SetTextureColorMod(native, 255, 255, 255);
     SDL_SetTextureAlphaMod(native, 255);
     SDL_RenderGeometry(_renderer, native, quad, 4, indices, 6);
+}
+
+void RenderDevice::BeginBackground(Color color) {
+    _background = ToSdl(color);
+    _background->a = 255;
+}
+
+void RenderDevice::FlushBackground() {
+    if (!_background) return;
+    SDL_Color bg = *_background;
+    _background.reset();
+    SDL_Rect all{0, 0, _view.w, _view.h};
+    if (InMemory()) {
+        FillInMemory(all, bg);
+        return;
+    }
+    // Replaced rather than blended: a software renderer then fills at memory speed.
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(_renderer, &all);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 bool RenderDevice::DrawAligned(const Texture& texture, const SDL_Rect& src, Vec2 center, Vec2 size, int flip,
@@ -248,6 +270,9 @@ bool RenderDevice::FillAligned(float x0, float y0, float x1, float y1, SDL_Color
     x0 = std::max(x0, 0.0f), y0 = std::max(y0, 0.0f);
     x1 = std::min(x1, static_cast<float>(_view.w)), y1 = std::min(y1, static_cast<float>(_view.h));
     if (x1 <= x0 || y1 <= y0) return true;
+    bool backdrop = color.a == 255 && x0 <= 0 && y0 <= 0 && x1 >= _view.w && y1 >= _view.h;
+    if (backdrop) _background.reset();
+    FlushBackground();
     if (!antialias) {
         auto round = [](float v) { return static_cast<int>(std::lround(v)); };
         FillPixels(round(x0), round(y0), round(x1) - round(x0), round(y1) - round(y0), color, 1);
@@ -272,6 +297,11 @@ bool RenderDevice::FillAligned(float x0, float y0, float x1, float y1, SDL_Color
 void RenderDevice::FillPixels(int x, int y, int w, int h, SDL_Color color, float coverage) {
     auto alpha = static_cast<std::uint8_t>(std::lround(color.a * std::clamp(coverage, 0.0f, 1.0f)));
     if (w <= 0 || h <= 0 || alpha == 0) return;
+    if (InMemory()) {
+        SDL_Color c{color.r, color.g, color.b, alpha};
+        FillInMemory({x, y, w, h}, c);
+        return;
+    }
     // An opaque fill replaces what is under it: SDL then fills whole rows at memory speed.
     bool opaque = alpha == 255;
     if (opaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
@@ -281,12 +311,22 @@ void RenderDevice::FillPixels(int x, int y, int w, int h, SDL_Color color, float
     if (opaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
+void RenderDevice::FillInMemory(const SDL_Rect& rect, SDL_Color color) {
+    SDL_Rect view{0, 0, _view.w, _view.h}, part;
+    if (!SDL_IntersectRect(&rect, &view, &part)) return;
+    SDL_RenderFlush(_renderer);
+    std::uint32_t argb = static_cast<std::uint32_t>(color.a) << 24 | static_cast<std::uint32_t>(color.r) << 16 |
+                         static_cast<std::uint32_t>(color.g) << 8 | color.b;
+    RunImage::Fill(_target, {_view.x + part.x, _view.y + part.y, part.w, part.h}, argb);
+}
+
 void RenderDevice::FillConvex(const std::vector<Vec2>& pixels, Color color, bool antialias) {
     std::size_t n = pixels.size();
     if (n < 3 || color.a <= 0) return;
     SDL_Color solid = ToSdl(color);
     float x0, y0, x1, y1;
     if (_software && AxisAligned(pixels, x0, y0, x1, y1) && FillAligned(x0, y0, x1, y1, solid, antialias)) return;
+    FlushBackground();
     SDL_Color clear{solid.r, solid.g, solid.b, 0};
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
@@ -328,6 +368,7 @@ void RenderDevice::FillConvex(const std::vector<Vec2>& pixels, Color color, bool
 
 void RenderDevice::FillTriangles(const std::vector<Vec2>& pixels, Color color) {
     if (pixels.size() < 3 || color.a <= 0) return;
+    FlushBackground();
     SDL_Color c = ToSdl(color);
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(pixels.size());

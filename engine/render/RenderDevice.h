@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <memory>
 #include <string>
@@ -70,6 +71,11 @@ public:
     // Draws the src pixels of a texture over a rectangle of local units placed by localToPixels.
     void DrawTexture(const Texture& texture, const SDL_Rect& src, const Affine2& localToPixels, const Rect& local,
                      Color tint, bool flipX = false, bool flipY = false);
+    // The view's background for this frame: filled just before the first thing drawn, unless that
+    // is an opaque rectangle over the whole view (a backdrop), which makes the fill needless.
+    void BeginBackground(Color color);
+    // Fills a still pending background; the end of a frame's drawing calls it.
+    void FlushBackground();
     // Fills a convex polygon given in view pixels; with antialias its edge fades over one pixel.
     void FillConvex(const std::vector<Vec2>& pixels, Color color, bool antialias = true);
     // Fills a list of triangles (three view-pixel points each) in one colour.
@@ -98,6 +104,8 @@ private:
     // its fractional edges as partly covered rows and columns. False when too thin for that.
     bool FillAligned(float x0, float y0, float x1, float y1, SDL_Color color, bool antialias);
     void FillPixels(int x, int y, int w, int h, SDL_Color color, float coverage);
+    // In memory: `rect` (view pixels) filled with one colour, blended when not opaque.
+    void FillInMemory(const SDL_Rect& rect, SDL_Color color);
     // In memory: the texture's kept image (or a copy stretched, flipped or tinted) over the target.
     void BlendImage(const Texture& texture, const SDL_Rect& src, const SDL_Rect& dst, int flip, SDL_Color tint);
 
@@ -106,6 +114,7 @@ private:
     SDL_Surface* _target;
     std::shared_ptr<int> _owner = std::make_shared<int>(0);
     bool _software = false;
+    std::optional<SDL_Color> _background;
     ScaledCopies _copies;
     SDL_Rect _view{0, 0, 0, 0};
     std::map<TextKey, TextImage> _text;

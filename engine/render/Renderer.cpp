@@ -161,13 +161,7 @@ void Renderer::DrawFrame(World& world) {
 
     _lastDrawCount = 0;
     if (camera) {
-        SDL_Color bg = RenderDevice::ToSdl(camera->BackgroundColor());
-        SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
-        SDL_Rect all{0, 0, v.width, v.height};
-        // Replaced rather than blended: a software renderer then fills at memory speed.
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(r, &all);
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        _device->BeginBackground(camera->BackgroundColor());
 
         struct Entry {
             int order;
@@ -200,6 +194,7 @@ void Renderer::DrawFrame(World& world) {
         LayerDraw draw = it->draw;
         draw(screenContext);
     }
+    _device->FlushBackground();
     _drewThisFrame = true;
 }
 

@@ -6,23 +6,35 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define HUEFALL_AVX2 1
+#endif
 
 namespace engine {
 namespace {
 
-// s over d with coverage a (0 … 255), straight alpha: the colour is mixed by a, the alpha is
-// a + d.alpha · (1 − a), as SDL's BLEND does.
-std::uint32_t Over(std::uint32_t s, std::uint32_t d, std::uint32_t a) {
-    std::uint32_t ia = 255 - a;
-    std::uint32_t rb = (s & 0xFF00FFu) * a + (d & 0xFF00FFu) * ia + 0x800080u;
-    rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
-    std::uint32_t g = (s & 0x00FF00u) * a + (d & 0x00FF00u) * ia + 0x008000u;
-    g = ((g + ((g >> 8) & 0x00FF00u)) >> 8) & 0x00FF00u;
-    std::uint32_t alpha = a + ((d >> 24) * ia + 127) / 255;
-    return alpha << 24 | rb | g;
+// Premultiplied s over d: s + d · (1 − s.alpha) in every channel, alpha included, which for
+// straight-alpha targets is what SDL's BLEND gives.
+std::uint32_t Over(std::uint32_t s, std::uint32_t d) {
+    std::uint32_t inverse = 255 - (s >> 24), out = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        out |= std::min<std::uint32_t>(255, (s >> shift & 0xFF) + ((d >> shift & 0xFF) * inverse + 127) / 255) << shift;
+    return out;
 }
 
 std::uint32_t Scale(std::uint32_t v, std::uint32_t by) { return (v * by + 127) / 255; }
+
+// Every channel, alpha too, times by / 255: a premultiplied pixel at that strength.
+std::uint32_t Fade(std::uint32_t p, std::uint32_t by) {
+    if (by == 255) return p;
+    return Scale(p >> 24, by) << 24 | Scale(p >> 16 & 0xFF, by) << 16 | Scale(p >> 8 & 0xFF, by) << 8 | Scale(p & 0xFF, by);
+}
+
+std::uint32_t Premultiplied(std::uint32_t p) {
+    std::uint32_t a = p >> 24;
+    return a << 24 | Scale(p >> 16 & 0xFF, a) << 16 | Scale(p >> 8 & 0xFF, a) << 8 | Scale(p & 0xFF, a);
+}
 
 std::uint32_t Tint(std::uint32_t p, std::uint32_t rgb) {
     return (p & 0xFF000000u) | Scale(p >> 16 & 0xFF, rgb >> 16 & 0xFF) << 16 | Scale(p >> 8 & 0xFF, rgb >> 8 & 0xFF) << 8 |
@@ -36,31 +48,82 @@ __m128i Div255(__m128i x) {
     return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
 }
 
-// Two pixels (16-bit lanes b g r a) of s over d, their alpha scaled by `mod` (all lanes).
-__m128i OverTwo(__m128i s, __m128i d, __m128i mod) {
+// Two premultiplied pixels (16-bit lanes b g r a) s over d, s first faded to mod / 255 (all lanes).
+__m128i OverTwo(__m128i s, __m128i d, __m128i mod, bool faded) {
+    if (faded) s = Div255(_mm_mullo_epi16(s, mod));
     __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
-    a = Div255(_mm_mullo_epi16(a, mod));
-    // The source's alpha lane taken as 255 makes the same sum give a + d.alpha · (1 − a).
-    s = _mm_or_si128(s, _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0));
     __m128i inverse = _mm_sub_epi16(_mm_set1_epi16(255), a);
-    return Div255(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, inverse)));
+    return _mm_add_epi16(s, Div255(_mm_mullo_epi16(d, inverse)));
+}
+#endif
+
+#if defined(HUEFALL_AVX2)
+// The same as Div255 and OverTwo, four pixels at a time, for processors that have AVX2.
+__attribute__((target("avx2"))) __m256i Div255Wide(__m256i x) {
+    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+__attribute__((target("avx2"))) __m256i OverFour(__m256i s, __m256i d, __m256i mod, bool faded) {
+    if (faded) s = Div255Wide(_mm256_mullo_epi16(s, mod));
+    __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+    __m256i inverse = _mm256_sub_epi16(_mm256_set1_epi16(255), a);
+    return _mm256_add_epi16(s, Div255Wide(_mm256_mullo_epi16(d, inverse)));
+}
+
+// Eight pixels at a time; returns how many it did (a multiple of eight).
+__attribute__((target("avx2"))) int OverRowWide(const std::uint32_t* src, std::uint32_t* dst, int count,
+                                                std::uint32_t alpha) {
+    const __m256i zero = _mm256_setzero_si256(), mod = _mm256_set1_epi16(static_cast<short>(alpha));
+    const __m256i opaque = _mm256_set1_epi32(255);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        __m256i a = _mm256_srli_epi32(s, 24);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, zero)) == -1) continue;
+        if (alpha == 255 && _mm256_movemask_epi8(_mm256_cmpeq_epi32(a, opaque)) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);
+            continue;
+        }
+        __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        __m256i lo = OverFour(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), mod, alpha != 255);
+        __m256i hi = OverFour(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), mod, alpha != 255);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
 }
 #endif
 
 // Pixels [0, count) of src over dst, their alpha scaled by alpha.
 void OverRow(const std::uint32_t* src, std::uint32_t* dst, int count, std::uint32_t alpha) {
     int i = 0;
+#if defined(HUEFALL_AVX2)
+    if (HasAvx2()) i = OverRowWide(src, dst, count, alpha);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), mod = _mm_set1_epi16(static_cast<short>(alpha));
+    const __m128i opaque = _mm_set1_epi32(255);
     for (; i + 4 <= count; i += 4) {
         __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        // Four clear pixels change nothing; four opaque ones at full strength replace.
+        __m128i a = _mm_srli_epi32(s, 24);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) continue;
+        if (alpha == 255 && _mm_movemask_epi8(_mm_cmpeq_epi32(a, opaque)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+            continue;
+        }
         __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-        __m128i lo = OverTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), mod);
-        __m128i hi = OverTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), mod);
+        __m128i lo = OverTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), mod, alpha != 255);
+        __m128i hi = OverTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), mod, alpha != 255);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
     }
 #endif
-    for (; i < count; ++i) dst[i] = Over(src[i], dst[i], Scale(src[i] >> 24, alpha));
+    for (; i < count; ++i) dst[i] = Over(Fade(src[i], alpha), dst[i]);
 }
 
 // a · 3/4 + b · 1/4 per byte: the weights of a pixel and its neighbour when doubling.
@@ -110,9 +173,14 @@ SDL_Surface* Wrap(std::uint32_t* pixels, int width, int height) {
 }  // namespace
 
 RunImage::RunImage(std::vector<std::uint32_t> argb, int width, int height)
-    : _pixels(std::move(argb)), _width(std::max(width, 0)), _height(std::max(height, 0)) {
-    _pixels.resize(static_cast<std::size_t>(_width) * _height);
+    : RunImage(std::move(argb), width, height, Premultiply{}) {
+    for (std::uint32_t& p : _pixels) p = Premultiplied(p);
     FindRuns();
+}
+
+RunImage::RunImage(std::vector<std::uint32_t> premultiplied, int width, int height, Premultiply)
+    : _pixels(std::move(premultiplied)), _width(std::max(width, 0)), _height(std::max(height, 0)) {
+    _pixels.resize(static_cast<std::size_t>(_width) * _height);
 }
 
 void RunImage::FindRuns() {
@@ -175,6 +243,20 @@ void RunImage::BlendDoubledInto(SDL_Surface* target, int x, int y, const SDL_Rec
     }
 }
 
+void RunImage::Fill(SDL_Surface* target, const SDL_Rect& rect, std::uint32_t argb) {
+    if (!target) return;
+    int x0 = std::max(rect.x, 0), x1 = std::min(rect.x + rect.w, target->w);
+    int y0 = std::max(rect.y, 0), y1 = std::min(rect.y + rect.h, target->h);
+    if (x1 <= x0 || y1 <= y0) return;
+    bool opaque = argb >> 24 == 255;
+    std::vector<std::uint32_t> colour(opaque ? 0 : static_cast<std::size_t>(x1 - x0), Premultiplied(argb));
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + y * target->pitch) + x0;
+        if (opaque) std::fill_n(row, x1 - x0, argb);
+        else OverRow(colour.data(), row, x1 - x0, 255);
+    }
+}
+
 RunImage RunImage::Transformed(const SDL_Rect& src, int width, int height, int flip, std::uint32_t rgb) const {
     width = std::max(width, 1), height = std::max(height, 1);
     SDL_Rect part{std::clamp(src.x, 0, _width), std::clamp(src.y, 0, _height), 0, 0};
@@ -205,7 +287,9 @@ RunImage RunImage::Transformed(const SDL_Rect& src, int width, int height, int f
             std::swap_ranges(out.begin() + static_cast<std::ptrdiff_t>(y) * width,
                              out.begin() + static_cast<std::ptrdiff_t>(y + 1) * width,
                              out.begin() + static_cast<std::ptrdiff_t>(height - 1 - y) * width);
-    return RunImage(std::move(out), width, height);
+    RunImage image(std::move(out), width, height, Premultiply{});
+    image.FindRuns();
+    return image;
 }
 
 }  // namespace engine

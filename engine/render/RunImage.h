@@ -1,6 +1,7 @@
 #pragma once
-// Engine-private, for drawing in software into a surface of our own: an ARGB image kept in memory
-// with every row split into runs of opaque and of partly covered pixels (clear pixels belong to
+// Engine-private, for drawing in software into a surface of our own: an ARGB image kept in memory,
+// premultiplied (so blending, resampling and fading are a multiply fewer and bleed no colour from
+// clear pixels), with every row split into runs of opaque and of partly covered pixels (clear pixels belong to
 // no run). Blending it skips what is clear, copies what is opaque and mixes only the edges, where
 // SDL's generic blit mixes every pixel; a sprite is mostly interior and surroundings.
 #include <SDL.h>
@@ -19,6 +20,7 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     std::size_t Bytes() const { return _pixels.size() * 4 + _runs.size() * sizeof(Run); }
+    // Premultiplied: the colour already times its alpha.
     std::uint32_t At(int x, int y) const { return _pixels[static_cast<std::size_t>(y) * _width + x]; }
 
     // "Over" onto an ARGB8888 surface with the top-left corner at (x, y), only inside `clip`,
@@ -29,11 +31,19 @@ public:
     // filtering gives), blended like BlendInto: for images rewritten every frame, no copy kept.
     void BlendDoubledInto(SDL_Surface* target, int x, int y, const SDL_Rect& clip, std::uint8_t alpha) const;
 
+    // `rect` of an ARGB8888 surface (clipped to it) under one colour: replaced when opaque,
+    // blended otherwise. A plain loop, which runs at about twice the speed of SDL_FillRect.
+    static void Fill(SDL_Surface* target, const SDL_Rect& rect, std::uint32_t argb);
+
     // The part `src` resampled (bilinear) to width × height, flipped (SDL_RendererFlip bits) and
     // its colour multiplied by rgb (0xRRGGBB).
     RunImage Transformed(const SDL_Rect& src, int width, int height, int flip, std::uint32_t rgb) const;
 
 private:
+    struct Premultiply {};
+    // Pixels already premultiplied; runs still to be found.
+    RunImage(std::vector<std::uint32_t> premultiplied, int width, int height, Premultiply);
+
     struct Run {
         int start = 0, length = 0;
         bool opaque = false;
