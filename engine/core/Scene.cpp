@@ -13,6 +13,7 @@ Scene::~Scene() = default;
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     if (parent) return _world->CreateObject(std::move(name), parent);
+    World::NoteFindable();
     auto object = std::make_unique<GameObject>(*_world, std::move(name));
     GameObject& ref = *object;
     ref._scene = this;

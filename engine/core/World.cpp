@@ -50,6 +50,7 @@ void World::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
         return;
     }
     if (mode == LoadSceneMode::Single) UnloadAllScenes();
+    NoteFindable();
     _scenes.push_back(std::make_unique<Scene>(*this, name, it->second.buildIndex));
     Scene& scene = *_scenes.back();
     if (mode == LoadSceneMode::Single || !_activeScene) _activeScene = &scene;
@@ -93,6 +94,7 @@ std::vector<Scene*> World::LoadedScenes() const {
 // ---------------------------------------------------------------- objects
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
+    NoteFindable();
     if (!parent) {
         Scene* scene = _activeScene ? _activeScene : _persistent.get();
         return scene->CreateObject(std::move(name));
@@ -155,6 +157,7 @@ void World::Destroy(Component* component) {
 }
 
 void World::DontDestroyOnLoad(GameObject& object) {
+    NoteFindable();
     GameObject* root = object.Root();
     if (root->_scene == _persistent.get() || !root->_scene) return;
     auto owned = root->_scene->TakeRoot(*root);
@@ -190,6 +193,7 @@ void World::EndBuild() {
 }
 
 void World::OnComponentAttached(Component& component) {
+    NoteFindable();
     GameObject& object = component.GetGameObject();
     if (IsBuilding()) {
         _buildCreated.push_back(Weak<GameObject>(&object));
@@ -199,6 +203,7 @@ void World::OnComponentAttached(Component& component) {
 }
 
 void World::OnActiveChanged(GameObject& object) {
+    NoteFindable();
     if (!object.ActiveInHierarchy()) {
         DisableHierarchy(object);
     } else if (IsBuilding()) {
@@ -233,6 +238,7 @@ void World::WakeComponent(Component& component) {
 }
 
 void World::SetComponentEnabled(Component& component, bool enabled) {
+    NoteFindable();
     if (component._enabled == enabled) return;
     component._enabled = enabled;
     if (!component.GetGameObject().ActiveInHierarchy() || IsBuilding()) return;

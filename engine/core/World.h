@@ -5,6 +5,7 @@
 // The one global: World::Current() is the world that static game code (singletons, the player's
 // data) reaches. A world sets itself current when it is constructed and clears it when destroyed;
 // tests make a fresh world per test.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -50,6 +51,12 @@ public:
     std::string ActiveSceneName() const;
     int ActiveSceneBuildIndex() const;
     std::vector<Scene*> LoadedScenes() const;  // the persistent scene last
+
+    // Moves on whenever something may become findable by FindObjectOfType in any world: an
+    // object made, activated or moved, a component added or enabled, a scene loaded. Unchanged,
+    // it means a search that found nothing would still find nothing.
+    static std::uint64_t FindableVersion() { return s_findable; }
+    static void NoteFindable() { ++s_findable; }
     // Raised after every load, single or additive, once the scene's objects are awake.
     Event<Scene&, LoadSceneMode> SceneLoaded;
 
@@ -116,6 +123,7 @@ public:
     Scene& PersistentScene() { return *_persistent; }
 
 private:
+    static inline std::uint64_t s_findable = 0;
     struct SceneDef {
         int buildIndex;
         SceneBuilder builder;

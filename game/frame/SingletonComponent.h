@@ -17,8 +17,7 @@ class SingletonComponent : public ComponentWithInit {
 public:
     static T* Instance() {
         if (!_instance.IsLive()) {
-            engine::World* world = engine::World::Current();
-            T* found = world ? world->FindObjectOfType<T>() : nullptr;
+            T* found = Find();
             if (!found) {
                 engine::Log::Debug(TypeNameOf<T>() + " is nothing");
                 return nullptr;
@@ -32,9 +31,7 @@ public:
 
     // True when an instance exists, without the "is nothing" line.
     static bool Exists() {
-        if (_instance.IsLive()) return true;
-        engine::World* world = engine::World::Current();
-        return world && world->FindObjectOfType<T>() != nullptr;
+        return _instance.IsLive() || Find() != nullptr;
     }
 
     void Awake() override {
@@ -42,5 +39,19 @@ public:
     }
 
 private:
+    // A search of the whole world, skipped while nothing could have become findable since the
+    // last one came back empty: callers ask every frame for managers that a scene may not have.
+    static T* Find() {
+        engine::World* world = engine::World::Current();
+        if (!world) return nullptr;
+        if (world == _missWorld && _missVersion == engine::World::FindableVersion()) return nullptr;
+        T* found = world->FindObjectOfType<T>();
+        _missWorld = found ? nullptr : world;
+        _missVersion = engine::World::FindableVersion();
+        return found;
+    }
+
     static inline engine::Weak<T> _instance;
+    static inline const engine::World* _missWorld = nullptr;
+    static inline std::uint64_t _missVersion = 0;
 };

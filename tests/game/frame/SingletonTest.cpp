@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "frame/SingletonComponent.h"
@@ -43,4 +46,36 @@ TEST(SingletonComponent, MissingInstanceSaysNothingIsThereAndADestroyedOneIsFoun
     auto& b = world.CreateObject("b").AddComponent<Counter>();
     EXPECT_EQ(Counter::Instance(), &b);
     EXPECT_EQ(b.inits, 1);
+}
+
+// A search that found nothing is trusted only until something could have become findable.
+TEST(SingletonComponent, AMissIsForgottenWhenAnInstanceCouldHaveAppeared) {
+    engine::World world;
+    auto& holder = world.CreateObject("holder");
+    holder.SetActive(false);
+    auto& counter = holder.AddComponent<Counter>();
+    counter.SetEnabled(false);
+    auto& parent = world.CreateObject("parent");
+    parent.SetActive(false);
+    EXPECT_FALSE(Counter::Exists());
+
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"activated object", [&] { holder.SetActive(true); }},
+        {"enabled component", [&] { counter.SetEnabled(true); }},
+    };
+    for (const auto& [what, step] : steps) {
+        EXPECT_FALSE(Counter::Exists()) << "before " << what;
+        step();
+    }
+    EXPECT_TRUE(Counter::Exists()) << "after every step";
+
+    // Moved under an inactive parent: not findable; the parent woken: found again.
+    world.Destroy(&counter);
+    world.Frame(0.01);
+    auto& fresh = world.CreateObject("fresh");
+    fresh.SetParent(&parent);
+    fresh.AddComponent<Counter>();
+    EXPECT_FALSE(Counter::Exists());
+    parent.SetActive(true);
+    EXPECT_TRUE(Counter::Exists());
 }
