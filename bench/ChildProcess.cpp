@@ -10,13 +10,30 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 
 #include "Report.h"
 
 extern char** environ;
 
 namespace bench {
+namespace {
+
+constexpr int HIGH_WATER_POLL_MS = 50;
+
+// The peak resident memory of the running process `pid` since its exec ("VmHWM"), in kB; 0 when
+// the system does not say.
+long ResidentHighWater(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+}  // namespace
+
 
 const ChildLine* ChildResult::Find(const std::string& text) const {
     for (const ChildLine& line : lines)
@@ -93,8 +110,10 @@ ChildResult RunChild(const ChildRun& run) {
             }
             left = std::min(left, run.stallMs - (now - lastProgress));
         }
+        // Sampled while the child lives: see ResidentHighWater.
+        result.peakResidentKb = std::max(result.peakResidentKb, ResidentHighWater(pid));
         pollfd fd{pipeFds[0], POLLIN, 0};
-        int ready = poll(&fd, 1, static_cast<int>(left) + 1);
+        int ready = poll(&fd, 1, std::min(static_cast<int>(left) + 1, HIGH_WATER_POLL_MS));
         if (ready < 0 && errno == EINTR) continue;
         if (ready <= 0) continue;
         char buffer[4096];
@@ -127,7 +146,9 @@ ChildResult RunChild(const ChildRun& run) {
     while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
     }
     result.endMs = clock.Milliseconds();
-    result.peakResidentKb = usage.ru_maxrss;
+    // The kernel's figure starts from the spawning process's own peak (posix_spawn runs the child in
+    // this process's memory until it execs), so it reads this bench's size whenever that is larger.
+    if (result.peakResidentKb == 0) result.peakResidentKb = usage.ru_maxrss;
     if (WIFEXITED(status)) {
         result.exited = true;
         result.status = WEXITSTATUS(status);

@@ -62,7 +62,7 @@ void Over(SDL_Surface* src, SDL_Surface* dst, int x, int y) {
 
 // Two values this close in pixels are drawn as one: a sprite painted for this screen and drawn at
 // nearly its own size is blended at exactly its size (SDL's fast path) instead of resampled.
-bool Near(float drawn, int own) { return std::fabs(drawn - own) <= std::max(1.0f, 0.004f * own); }
+bool Near(float drawn, int own) { return std::fabs(drawn - own) <= std::max(2.0f, 0.01f * own); }
 
 constexpr float PI = 3.14159265f;
 
@@ -134,7 +134,22 @@ std::uint32_t RenderDevice::Pack(Color c) {
 
 // ---------------------------------------------------------------- textures
 
+SDL_Texture* RenderDevice::NativeOf(const Texture& texture) {
+    if (SDL_Texture* native = texture.Native()) return native;
+    const RunImage* image = texture.Image();
+    if (!image || !texture.BelongsTo(_owner)) return nullptr;
+    SDL_Texture* made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                          image->Width(), image->Height());
+    if (!made) return nullptr;
+    std::vector<std::uint32_t> argb = image->Straight();
+    SDL_UpdateTexture(made, nullptr, argb.data(), image->Width() * 4);
+    texture.AttachNative(made);
+    return made;
+}
+
 std::unique_ptr<Texture> RenderDevice::CreateTexture(int width, int height, TextureAccess access) {
+    // Sprites and text drawn in memory need no SDL copy unless SDL must draw them (rotated, sheared).
+    if (InMemory() && access == TextureAccess::Static) return Texture::InMemory(width, height, _owner);
     int sdlAccess = access == TextureAccess::Streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
     SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, sdlAccess, width, height);
     auto texture = Texture::Adopt(t, width, height, access, _owner);
@@ -152,8 +167,7 @@ std::unique_ptr<Texture> RenderDevice::CreateTexture(const std::uint32_t* rgba, 
 
 void RenderDevice::DrawTexture(const Texture& texture, const SDL_Rect& src, const Affine2& localToPixels,
                                const Rect& local, Color tint, bool flipX, bool flipY) {
-    SDL_Texture* native = texture.Native();
-    if (!native || tint.a <= 0 || src.w <= 0 || src.h <= 0) return;
+    if (!texture.IsValid() || tint.a <= 0 || src.w <= 0 || src.h <= 0) return;
     FlushBackground();
     SDL_Color c = ToSdl(tint);
     Vec2 u = localToPixels.ApplyVector({local.width, 0});
@@ -175,6 +189,8 @@ void RenderDevice::DrawTexture(const Texture& texture, const SDL_Rect& src, cons
                 DrawAligned(texture, src, center, {w, h}, turned ? flip ^ (SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL) : flip, c))
                 return;
         }
+        SDL_Texture* native = NativeOf(texture);
+        if (!native) return;
         SDL_SetTextureColorMod(native, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(native, c.a);
         SDL_FRect dst{center.x - w * 0.5f, center.y - h * 0.5f, w, h};
@@ -183,6 +199,8 @@ void RenderDevice::DrawTexture(const Texture& texture, const SDL_Rect& src, cons
         return;
     }
     // Sheared: two textured triangles.
+    SDL_Texture* native = NativeOf(texture);
+    if (!native) return;
     float u0 = static_cast<float>(src.x) / texture.Width(), u1 = static_cast<float>(src.x + src.w) / texture.Width();
     float v0 = static_cast<float>(src.y) / texture.Height(), v1 = static_cast<float>(src.y + src.h) / texture.Height();
     if (flipX) std::swap(u0, u1);
@@ -230,7 +248,8 @@ bool RenderDevice::DrawAligned(const Texture& texture, const SDL_Rect& src, Vec2
         BlendImage(texture, src, dst, flip, tint);
         return true;
     }
-    SDL_Texture* native = texture.Native();
+    SDL_Texture* native = NativeOf(texture);
+    if (!native) return true;
     std::uint32_t rgb = static_cast<std::uint32_t>(tint.r) << 16 | static_cast<std::uint32_t>(tint.g) << 8 | tint.b;
     if (w == src.w && h == src.h && flip == 0 && rgb == 0xFFFFFF) {
         SDL_SetTextureColorMod(native, 255, 255, 255);
@@ -424,9 +443,13 @@ const TextImage* RenderDevice::Text(const TextKey& key) {
                 int y = static_cast<int>(std::lround(skip * i));
                 Over(rendered[i], block, x, y);
             }
-            SDL_Texture* t = SDL_CreateTextureFromSurface(_renderer, block);
-            image.texture = Texture::Adopt(t, width, height, TextureAccess::Static, _owner);
-            if (image.texture && InMemory()) image.texture->SetImage(KeptImage(block));
+            if (InMemory()) {
+                image.texture = Texture::InMemory(width, height, _owner);
+                image.texture->SetImage(KeptImage(block));
+            } else {
+                SDL_Texture* t = SDL_CreateTextureFromSurface(_renderer, block);
+                image.texture = Texture::Adopt(t, width, height, TextureAccess::Static, _owner);
+            }
             image.width = width;
             image.height = height;
             SDL_FreeSurface(block);

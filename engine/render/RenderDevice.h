@@ -97,6 +97,8 @@ public:
 
 private:
     void Evict();
+    // The texture's SDL texture, made from its kept image the first time SDL must draw it.
+    SDL_Texture* NativeOf(const Texture& texture);
     // Software renderer: an unrotated draw placed on whole pixels and blended at its own size,
     // from a kept copy when stretched, flipped or tinted. False when it must go the general way.
     bool DrawAligned(const Texture& texture, const SDL_Rect& src, Vec2 center, Vec2 size, int flip, SDL_Color tint);

@@ -183,6 +183,20 @@ RunImage::RunImage(std::vector<std::uint32_t> premultiplied, int width, int heig
     _pixels.resize(static_cast<std::size_t>(_width) * _height);
 }
 
+std::vector<std::uint32_t> RunImage::Straight() const {
+    std::vector<std::uint32_t> out(_pixels.size());
+    for (std::size_t i = 0; i < _pixels.size(); ++i) {
+        std::uint32_t p = _pixels[i], a = p >> 24;
+        if (a == 0 || a == 255) {
+            out[i] = a == 0 ? 0 : p;
+            continue;
+        }
+        auto channel = [&](int shift) { return std::min<std::uint32_t>(255, ((p >> shift & 0xFF) * 255 + a / 2) / a) << shift; };
+        out[i] = a << 24 | channel(16) | channel(8) | channel(0);
+    }
+    return out;
+}
+
 void RunImage::FindRuns() {
     _runs.clear();
     _rowRuns.assign(1, 0);

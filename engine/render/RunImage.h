@@ -23,6 +23,9 @@ public:
     // Premultiplied: the colour already times its alpha.
     std::uint32_t At(int x, int y) const { return _pixels[static_cast<std::size_t>(y) * _width + x]; }
 
+    // The pixels with straight alpha again, rows packed (for handing the image to SDL).
+    std::vector<std::uint32_t> Straight() const;
+
     // "Over" onto an ARGB8888 surface with the top-left corner at (x, y), only inside `clip`,
     // every pixel's alpha scaled by alpha / 255 (the result matches SDL's blend mode BLEND).
     void BlendInto(SDL_Surface* target, int x, int y, const SDL_Rect& clip, std::uint8_t alpha) const;

@@ -36,9 +36,26 @@ std::unique_ptr<Texture> Texture::Adopt(SDL_Texture* texture, int width, int hei
     return std::unique_ptr<Texture>(new Texture(texture, width, height, access, owner));
 }
 
+std::unique_ptr<Texture> Texture::InMemory(int width, int height, const std::shared_ptr<int>& owner) {
+    auto texture = std::unique_ptr<Texture>(new Texture(nullptr, width, height, TextureAccess::Static, owner));
+    texture->_keepImage = true;
+    return texture;
+}
+
+void Texture::AttachNative(SDL_Texture* texture) const {
+    if (_texture || !texture) return;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    _texture = texture;
+}
+
 bool Texture::UpdatePixels(const std::uint32_t* rgba, int pitch) {
-    if (!Native() || !rgba) return false;
+    if (!IsValid() || !rgba) return false;
     ++_version;
+    if (!_texture) {
+        KeepArgb(ConvertAll(rgba, pitch));
+        return true;
+    }
     auto row = [&](int y) { return reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(rgba) + y * pitch); };
     if (_access == TextureAccess::Streaming) {
         void* pixels = nullptr;

@@ -48,12 +48,17 @@ public:
     void SetImage(std::shared_ptr<const RunImage> image) { _image = std::move(image); }
     static std::unique_ptr<Texture> Adopt(SDL_Texture* texture, int width, int height, TextureAccess access,
                                           const std::shared_ptr<int>& owner);
+    // For a device that draws in memory: a texture that is only its kept image, with no SDL
+    // texture until a draw that SDL must do asks for one (AttachNative), which saves holding
+    // every sprite twice.
+    static std::unique_ptr<Texture> InMemory(int width, int height, const std::shared_ptr<int>& owner);
+    void AttachNative(SDL_Texture* texture) const;
 
 private:
     Texture(SDL_Texture* texture, int width, int height, TextureAccess access, const std::shared_ptr<int>& owner);
     std::vector<std::uint32_t> ConvertAll(const std::uint32_t* rgba, int pitch) const;
     void KeepArgb(std::vector<std::uint32_t> argb);
-    SDL_Texture* _texture;
+    mutable SDL_Texture* _texture;  // null for an in-memory texture not yet drawn by SDL
     int _width, _height;
     TextureAccess _access;
     std::weak_ptr<int> _owner;
