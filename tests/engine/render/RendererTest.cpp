@@ -155,3 +155,35 @@ TEST(SpriteRenderer, BoundsFollowThePivotScaleAndRotation) {
     EXPECT_EQ(shared->GetColor("_StrokeColor"), RED);
     EXPECT_EQ(sprite.GetMaterial()->GetColor("_StrokeColor"), GREEN);
 }
+
+// Upright, mirrored, upside down, stretched and a quarter turned: the first four are blended by the
+// engine, the last by SDL from a copy made on demand; every one lands the right half in the right place.
+TEST(SpriteRenderer, HalvesLandWhereTheTransformPutsThem) {
+    struct Case {
+        const char* what;
+        float rotation;
+        Vec3 scale;
+        Vec2 redAt, greenAt;
+    };
+    const Case cases[] = {
+        {"upright", 0, {1, 1, 1}, {-1, 0}, {1, 0}},
+        {"mirrored", 0, {-1, 1, 1}, {1, 0}, {-1, 0}},
+        {"upside down", 180, {1, 1, 1}, {1, 0}, {-1, 0}},
+        {"stretched", 0, {1.5f, 1.5f, 1}, {-2.6f, 0}, {2.6f, 0}},
+        {"quarter turn", 90, {1, 1, 1}, {0, -1}, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        World10 w;  // a fresh sprite library too
+        SpriteLibrary::RegisterPainted("halves", 40, 20, [](Canvas& canvas) {
+            canvas.FillRect({0, 0, 20, 20}, RED);
+            canvas.FillRect({20, 0, 20, 20}, GREEN);
+        }, {{0.5f, 0.5f}, 10});
+        GameObject& o = w.world.CreateObject("halves");
+        o.AddComponent<SpriteRenderer>("halves");
+        o.SetRotation(c.rotation);
+        o.SetLocalScale(c.scale);
+        w.Frame();
+        EXPECT_TRUE(Near(w.World(c.redAt.x, c.redAt.y), RED)) << c.what;
+        EXPECT_TRUE(Near(w.World(c.greenAt.x, c.greenAt.y), GREEN)) << c.what;
+    }
+}
