@@ -138,8 +138,8 @@ SDL_Texture* RenderDevice::NativeOf(const Texture& texture) {
     if (SDL_Texture* native = texture.Native()) return native;
     const RunImage* image = texture.Image();
     if (!image || !texture.BelongsTo(_owner)) return nullptr;
-    SDL_Texture* made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                          image->Width(), image->Height());
+    int access = texture.Access() == TextureAccess::Streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    SDL_Texture* made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, access, image->Width(), image->Height());
     if (!made) return nullptr;
     std::vector<std::uint32_t> argb = image->Straight();
     SDL_UpdateTexture(made, nullptr, argb.data(), image->Width() * 4);
@@ -148,13 +148,11 @@ SDL_Texture* RenderDevice::NativeOf(const Texture& texture) {
 }
 
 std::unique_ptr<Texture> RenderDevice::CreateTexture(int width, int height, TextureAccess access) {
-    // Sprites and text drawn in memory need no SDL copy unless SDL must draw them (rotated, sheared).
-    if (InMemory() && access == TextureAccess::Static) return Texture::InMemory(width, height, _owner);
+    // Drawn in memory, pixels need no SDL copy unless SDL must draw them (rotated, sheared).
+    if (InMemory()) return Texture::InMemory(width, height, access, _owner);
     int sdlAccess = access == TextureAccess::Streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
     SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, sdlAccess, width, height);
-    auto texture = Texture::Adopt(t, width, height, access, _owner);
-    if (texture) texture->KeepImage(InMemory());
-    return texture;
+    return Texture::Adopt(t, width, height, access, _owner);
 }
 
 std::unique_ptr<Texture> RenderDevice::CreateTexture(const std::uint32_t* rgba, int width, int height) {
@@ -444,7 +442,7 @@ const TextImage* RenderDevice::Text(const TextKey& key) {
                 Over(rendered[i], block, x, y);
             }
             if (InMemory()) {
-                image.texture = Texture::InMemory(width, height, _owner);
+                image.texture = Texture::InMemory(width, height, TextureAccess::Static, _owner);
                 image.texture->SetImage(KeptImage(block));
             } else {
                 SDL_Texture* t = SDL_CreateTextureFromSurface(_renderer, block);

@@ -36,8 +36,9 @@ std::unique_ptr<Texture> Texture::Adopt(SDL_Texture* texture, int width, int hei
     return std::unique_ptr<Texture>(new Texture(texture, width, height, access, owner));
 }
 
-std::unique_ptr<Texture> Texture::InMemory(int width, int height, const std::shared_ptr<int>& owner) {
-    auto texture = std::unique_ptr<Texture>(new Texture(nullptr, width, height, TextureAccess::Static, owner));
+std::unique_ptr<Texture> Texture::InMemory(int width, int height, TextureAccess access,
+                                           const std::shared_ptr<int>& owner) {
+    auto texture = std::unique_ptr<Texture>(new Texture(nullptr, width, height, access, owner));
     texture->_keepImage = true;
     return texture;
 }

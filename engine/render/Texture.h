@@ -42,8 +42,7 @@ public:
     SDL_Texture* Native() const { return IsValid() ? _texture : nullptr; }
     // Whether this texture was made by the device that owns `owner`.
     bool BelongsTo(const std::shared_ptr<int>& owner) const { return !_owner.expired() && _owner.lock() == owner; }
-    // A device that draws in memory keeps the pixels here too (set before the first upload).
-    void KeepImage(bool keep) { _keepImage = keep; }
+    // What a device that draws in memory draws from.
     const RunImage* Image() const { return _image.get(); }
     void SetImage(std::shared_ptr<const RunImage> image) { _image = std::move(image); }
     static std::unique_ptr<Texture> Adopt(SDL_Texture* texture, int width, int height, TextureAccess access,
@@ -51,7 +50,8 @@ public:
     // For a device that draws in memory: a texture that is only its kept image, with no SDL
     // texture until a draw that SDL must do asks for one (AttachNative), which saves holding
     // every sprite twice.
-    static std::unique_ptr<Texture> InMemory(int width, int height, const std::shared_ptr<int>& owner);
+    static std::unique_ptr<Texture> InMemory(int width, int height, TextureAccess access,
+                                             const std::shared_ptr<int>& owner);
     void AttachNative(SDL_Texture* texture) const;
 
 private:
