@@ -175,7 +175,6 @@ SDL_Surface* Wrap(std::uint32_t* pixels, int width, int height) {
 RunImage::RunImage(std::vector<std::uint32_t> argb, int width, int height)
     : RunImage(std::move(argb), width, height, Premultiply{}) {
     for (std::uint32_t& p : _pixels) p = Premultiplied(p);
-    FindRuns();
 }
 
 RunImage::RunImage(std::vector<std::uint32_t> premultiplied, int width, int height, Premultiply)
@@ -197,7 +196,7 @@ std::vector<std::uint32_t> RunImage::Straight() const {
     return out;
 }
 
-void RunImage::FindRuns() {
+void RunImage::FindRuns() const {
     _runs.clear();
     _rowRuns.assign(1, 0);
     for (int y = 0; y < _height; ++y) {
@@ -222,6 +221,7 @@ void RunImage::BlendInto(SDL_Surface* target, int x, int y, const SDL_Rect& clip
     int cx0 = std::max({clip.x, 0, x}), cx1 = std::min({clip.x + clip.w, target->w, x + _width});
     int cy0 = std::max({clip.y, 0, y}), cy1 = std::min({clip.y + clip.h, target->h, y + _height});
     if (cx1 <= cx0 || cy1 <= cy0) return;
+    if (_rowRuns.empty()) FindRuns();
     for (int ty = cy0; ty < cy1; ++ty) {
         int sy = ty - y;
         const std::uint32_t* src = _pixels.data() + static_cast<std::size_t>(sy) * _width;
@@ -301,9 +301,7 @@ RunImage RunImage::Transformed(const SDL_Rect& src, int width, int height, int f
             std::swap_ranges(out.begin() + static_cast<std::ptrdiff_t>(y) * width,
                              out.begin() + static_cast<std::ptrdiff_t>(y + 1) * width,
                              out.begin() + static_cast<std::ptrdiff_t>(height - 1 - y) * width);
-    RunImage image(std::move(out), width, height, Premultiply{});
-    image.FindRuns();
-    return image;
+    return RunImage(std::move(out), width, height, Premultiply{});
 }
 
 }  // namespace engine

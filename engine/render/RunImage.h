@@ -51,12 +51,13 @@ private:
         int start = 0, length = 0;
         bool opaque = false;
     };
-    void FindRuns();
+    // Found on the first BlendInto: an image only ever drawn doubled or resampled needs none.
+    void FindRuns() const;
 
     std::vector<std::uint32_t> _pixels;
     int _width = 0, _height = 0;
-    std::vector<Run> _runs;
-    std::vector<std::size_t> _rowRuns;  // index of each row's first run; one more entry at the end
+    mutable std::vector<Run> _runs;
+    mutable std::vector<std::size_t> _rowRuns;  // each row's first run, one more entry at the end; empty until found
 };
 
 }  // namespace engine

@@ -18,7 +18,8 @@ const RunImage& ScaledCopies::Get(const Key& key, const std::function<RunImage()
     }
     Copy& copy = _copies[key];
     copy = Copy{std::make_unique<RunImage>(make()), _frame};
-    _bytes += copy.image->Bytes();
+    copy.bytes = copy.image->Bytes();
+    _bytes += copy.bytes;
     while (_bytes > BYTE_LIMIT && _copies.size() > 1) DropOldest(key);
     return *copy.image;
 }
@@ -27,7 +28,7 @@ void ScaledCopies::EndFrame() {
     ++_frame;
     for (auto it = _copies.begin(); it != _copies.end();) {
         if (_frame - it->second.lastUsed > KEEP_FRAMES) {
-            _bytes -= it->second.image->Bytes();
+            _bytes -= it->second.bytes;
             it = _copies.erase(it);
         } else {
             ++it;
@@ -41,7 +42,7 @@ void ScaledCopies::DropOldest(const Key& keep) {
         if (it->first.Tie() != keep.Tie() && (oldest == _copies.end() || it->second.lastUsed < oldest->second.lastUsed))
             oldest = it;
     if (oldest == _copies.end()) return;
-    _bytes -= oldest->second.image->Bytes();
+    _bytes -= oldest->second.bytes;
     _copies.erase(oldest);
 }
 
