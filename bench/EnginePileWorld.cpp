@@ -23,17 +23,21 @@ constexpr float LEFT_SOURCE_DEPTH = -15;
 constexpr float STEP_SECONDS = 0.02f;
 
 // The work the game's drop does on every contact enter, stay and exit: nothing once it has joined
-// the mix (as the drops piled in the glass have), otherwise its height against its source, the other
-// object's tag and the other drop's kind. The falling drops here are all of one kind, so none joins
-// and they keep their layer: every contact takes the handler's longest path.
+// the mix (as the drops piled in the glass have; it then takes no stays at all), otherwise its
+// height against its source, the other object's tag and the other drop's kind. The falling drops
+// here are all of one kind, so none joins and they keep their layer: every contact takes the
+// handler's longest path.
 class ContactHandler : public engine::Component {
 public:
     int Type = 1;
     int Touches = 0;
 
+    // As the game's drop does when it joins: it ignores its contacts from then on and asks for no
+    // more stays.
     void MarkJoined() {
         _switch = true;
         Type = 3;
+        if (auto* collider = GetComponent<engine::Collider2D>()) collider->SetStayEvents(false);
     }
 
     void OnCollisionEnter2D(const engine::Collision2D& c) override { Touch(*c.gameObject); }

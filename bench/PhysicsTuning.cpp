@@ -1,8 +1,8 @@
-// Weighing the physics settings: the engine's world at 1,000 piled drops under other iterations,
-// substeps and scales than the game's, each timed (median of interleaved rounds) and judged by how
-// well the pile keeps its shape after two seconds: how far it sank below its packed height, and how
-// deep the deepest pair of drops went into each other. Cheaper settings that squash the pile are no
-// bargain; the table says which are.
+// Weighing the physics settings: the engine's world at 1,000 drops under other iterations, substeps
+// and scales than the game's, each timed piled and falling (medians of interleaved rounds) and judged
+// by how well the pile keeps its shape after two seconds: how far it sank below its packed height,
+// and how deep the deepest pair of drops went into each other. Cheaper settings that squash the pile
+// are no bargain; the table says which are.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -22,8 +22,11 @@ constexpr int WARM_STEPS = 10;
 constexpr int TIMED_STEPS = 40;
 constexpr int SETTLE_STEPS = 100;  // two seconds of game time before the pile is judged
 
+constexpr int FALL_WARM_STEPS = 5;
+constexpr int FALL_TIMED_STEPS = 45;
+
 struct Candidate {
-    const char* name;
+    std::string name;
     engine::PhysicsSettings settings;
 };
 
@@ -71,34 +74,56 @@ Shape Judge(const std::vector<engine::Vec2>& start, const std::vector<engine::Ve
     return shape;
 }
 
+std::string GameName() {
+    char name[64];
+    std::snprintf(name, sizeof name, "game: %d substeps, %d/%d", LevelPhysics::SUBSTEPS,
+                  LevelPhysics::VELOCITY_ITERATIONS, LevelPhysics::POSITION_ITERATIONS);
+    return name;
+}
+
+double MsPerStep(PileWorld& world, int warm, int timed) {
+    for (int i = 0; i < warm; ++i) world.Step();
+    Stopwatch watch;
+    for (int i = 0; i < timed; ++i) world.Step();
+    return watch.Milliseconds() / timed;
+}
+
 }  // namespace
 
 void PhysicsTuning(Report& report, const DropMaterial& material, const BenchOptions& options) {
     const Candidate candidates[] = {
-        {"game: 3 substeps, 4/2 iterations", With(LevelPhysics::SUBSTEPS, LevelPhysics::VELOCITY_ITERATIONS, LevelPhysics::POSITION_ITERATIONS)},
-        {"2 substeps, 4/2", With(2, 4, 2)},
+        {GameName(),
+         With(LevelPhysics::SUBSTEPS, LevelPhysics::VELOCITY_ITERATIONS, LevelPhysics::POSITION_ITERATIONS)},
         {"2 substeps, 3/1", With(2, 3, 1)},
-        {"1 substep, 8/3 (Box2D's)", With(1, 8, 3)},
-        {"1 substep, 4/2", With(1, 4, 2)},
-        {"3 substeps, 2/1", With(3, 2, 1)},
+        {"2 substeps, 4/1", With(2, 4, 1)},
+        {"2 substeps, 5/2, scale 5", With(2, 5, 2, 5)},
+        {"2 substeps, 3/1, scale 5", With(2, 3, 1, 5)},
+        {"2 substeps, 5/2, scale 3", With(2, 5, 2, 3)},
+        {"3 substeps, 4/2", With(3, 4, 2)},
         {"3 substeps, 4/2, scale 5", With(3, 4, 2, 5)},
+        {"1 substep, 8/3 (Box2D's)", With(1, 8, 3)},
+        // Neither kind of iteration makes up for the second substep: see bench/README.md.
+        {"1 substep, 8/10", With(1, 8, 10)},
+        {"1 substep, 30/3", With(1, 30, 3)},
     };
-    DropLayout layout;
-    layout.count = DROPS;
-    layout.material = material;
-    const std::vector<engine::Vec2> start = layout.Positions();
+    DropLayout pile;
+    pile.count = DROPS;
+    pile.material = material;
+    DropLayout fall = pile;
+    fall.phase = DropPhase::Fall;
+    const std::vector<engine::Vec2> start = pile.Positions();
     const int count = static_cast<int>(std::size(candidates));
-    std::vector<std::vector<double>> ms(count);
+    std::vector<std::vector<double>> pileMs(count), fallMs(count);
     std::vector<Shape> shapes(count);
     const int rounds = options.Rounds(3);
     for (int round = 0; round < rounds; ++round) {
         for (int k = 0; k < count; ++k) {
             int c = (k + round) % count;
-            auto world = MakeEnginePileWorld(layout, candidates[c].settings);
-            for (int i = 0; i < WARM_STEPS; ++i) world->Step();
-            Stopwatch watch;
-            for (int i = 0; i < TIMED_STEPS; ++i) world->Step();
-            ms[c].push_back(watch.Milliseconds() / TIMED_STEPS);
+            auto falling = MakeEnginePileWorld(fall, candidates[c].settings);
+            fallMs[c].push_back(MsPerStep(*falling, FALL_WARM_STEPS, FALL_TIMED_STEPS));
+            falling.reset();
+            auto world = MakeEnginePileWorld(pile, candidates[c].settings);
+            pileMs[c].push_back(MsPerStep(*world, WARM_STEPS, TIMED_STEPS));
             if (round > 0) continue;
             int contacts = world->ContactCount();
             for (int i = WARM_STEPS + TIMED_STEPS; i < SETTLE_STEPS; ++i) world->Step();
@@ -106,15 +131,17 @@ void PhysicsTuning(Report& report, const DropMaterial& material, const BenchOpti
             shapes[c].contacts = contacts;
         }
     }
-    report.Detail("physics settings weighed (engine, 1,000 piled drops): ms per step, relative to the game's;"
-                  " pile after 2 s: sunk below its packed height, deepest overlap of two drops");
-    double base = Median(ms[0]);
+    report.Detail("physics settings weighed (engine, 1,000 drops): ms per step piled and falling, relative to"
+                  " the game's; pile after 2 s: sunk below its packed height, deepest overlap of two drops");
+    double pileBase = Median(pileMs[0]), fallBase = Median(fallMs[0]);
     for (int c = 0; c < count; ++c) {
-        char line[200];
+        char line[240];
+        double pileMsC = Median(pileMs[c]), fallMsC = Median(fallMs[c]);
         std::snprintf(line, sizeof line,
-                      "  %-34s %6.2f ms  x%.2f  %5d contacts   sunk %4.1f%%   overlap %3.0f%% of a radius",
-                      candidates[c].name, Median(ms[c]), Median(ms[c]) / base, shapes[c].contacts,
-                      100 * shapes[c].sink, 100 * shapes[c].overlap);
+                      "  %-28s pile %5.2f ms x%.2f  fall %5.2f ms x%.2f  %5d contacts   sunk %4.1f%%"
+                      "   overlap %3.0f%% of a radius",
+                      candidates[c].name.c_str(), pileMsC, pileMsC / pileBase, fallMsC, fallMsC / fallBase,
+                      shapes[c].contacts, 100 * shapes[c].sink, 100 * shapes[c].overlap);
         report.Detail(line);
     }
 }

@@ -57,6 +57,13 @@ public:
     Vec2 Offset() const { return _offset; }
     void SetOffset(Vec2 offset);
 
+    // Stay events (OnCollisionStay2D, OnTriggerStay2D) for this collider's side of its pairs; Enter
+    // and Exit come regardless. On by default. A collider whose handlers have stopped looking at stays
+    // turns them off, so the thousands of resting pairs in a pile of drops cost nothing to deliver;
+    // a pair with both sides off is not even visited. Takes effect from the next delivery.
+    bool StayEvents() const { return _stayEvents; }
+    void SetStayEvents(bool on) { _stayEvents = on; }
+
     // True while the collider takes part in the physics (it has shapes in a physics world).
     bool IsAttached() const;
     // The body it moves with; null when static or not attached.
@@ -72,6 +79,14 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnLayerChanged() override;
+    // The physics components have no contact handlers of their own (final), so delivery passes
+    // them by.
+    void OnCollisionEnter2D(const Collision2D& /*collision*/) final {}
+    void OnCollisionStay2D(const Collision2D& /*collision*/) final {}
+    void OnCollisionExit2D(const Collision2D& /*collision*/) final {}
+    void OnTriggerEnter2D(Collider2D& /*other*/) final {}
+    void OnTriggerStay2D(Collider2D& /*other*/) final {}
+    void OnTriggerExit2D(Collider2D& /*other*/) final {}
 
 protected:
     // Describes the shapes, in the object's local space without the offset (the builder adds it).
@@ -85,6 +100,7 @@ private:
 
     std::unique_ptr<detail::ColliderSlot> _slot;  // made at the first attachment, kept after
     bool _trigger = false;
+    bool _stayEvents = true;
     float _friction = 0.4f;
     float _bounciness = 0;
     float _density = 1;

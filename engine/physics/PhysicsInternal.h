@@ -36,6 +36,10 @@ struct PhysicsBody {
     // next step means code moved the object.
     Vec2 syncedPosition;
     float syncedRotation = 0;
+    // The transform versions of the object and its parents at that moment: while none has changed,
+    // the object has not moved, and the step need not work its world pose out to find that.
+    std::uint64_t syncedVersion = ~0ull;
+    std::uint64_t syncedParents = 0;
     std::size_t index = 0;  // in PhysicsState::bodies
     // MovePosition / MoveRotation for the next step, and the body's own velocity to resume after it.
     bool moveQueued = false;
@@ -196,6 +200,9 @@ private:
     void BuildFixtures(Collider2D& collider);
     void DestroyFixtures(Collider2D& collider);
     bool ShapeMoved(const Collider2D& collider) const;
+    // Whether code may have moved, turned or scaled the body's object since they last agreed.
+    static bool ObjectTouched(const PhysicsBody& body);
+    static void RememberVersions(PhysicsBody& body);
     void WakeAround(PhysicsBody& body);
 
     // Pairs.

@@ -361,6 +361,30 @@ bool PhysicsState::ShapeMoved(const Collider2D& collider) const {
            std::fabs(turn - slot.placeRotation) > PLACE_TOLERANCE;
 }
 
+namespace {
+
+// The parents' transform versions folded with their identities, so a move of any of them, or a new
+// parent, changes it.
+std::uint64_t ParentsKey(const GameObject& object) {
+    std::uint64_t key = 0;
+    for (const GameObject* p = object.Parent(); p; p = p->Parent())
+        key = (key ^ reinterpret_cast<std::uintptr_t>(p) ^ (p->TransformVersion() << 1)) *
+              0x9E3779B97F4A7C15ull;
+    return key;
+}
+
+}  // namespace
+
+bool PhysicsState::ObjectTouched(const PhysicsBody& body) {
+    return body.object->TransformVersion() != body.syncedVersion ||
+           ParentsKey(*body.object) != body.syncedParents;
+}
+
+void PhysicsState::RememberVersions(PhysicsBody& body) {
+    body.syncedVersion = body.object->TransformVersion();
+    body.syncedParents = ParentsKey(*body.object);
+}
+
 void PhysicsState::WakeAround(PhysicsBody& body) {
     // Box2D wakes both bodies of a touching contact it destroys, but not sleeping bodies whose support
     // is moved or refiltered, and a static body never carries a wake-up through its contacts: do it
@@ -549,17 +573,26 @@ void PhysicsState::SyncFromObjects(float dt) {
         b2Body& b = *body.body;
         if (!b.IsEnabled()) continue;
         const GameObject& object = *body.object;
-        Vec2 position = object.Position().XY();
-        float rotation = object.Rotation();
-        if (!(position == body.syncedPosition) || rotation != body.syncedRotation) {
-            b.SetTransform(ToMetres(position), rotation * DEG_TO_RAD);
-            body.syncedPosition = position;
-            body.syncedRotation = rotation;
-            b.SetAwake(true);
-            WakeAround(body);
+        bool touched = ObjectTouched(body);
+        if (touched) {
+            Vec2 position = object.Position().XY();
+            float rotation = object.Rotation();
+            if (!(position == body.syncedPosition) || rotation != body.syncedRotation) {
+                b.SetTransform(ToMetres(position), rotation * DEG_TO_RAD);
+                body.syncedPosition = position;
+                body.syncedRotation = rotation;
+                b.SetAwake(true);
+                WakeAround(body);
+            }
+            RememberVersions(body);
         }
-        for (std::size_t c = 0; c < body.colliders.size(); ++c)
-            if (ShapeMoved(*body.colliders[c])) RebuildCollider(*body.colliders[c]);
+        // A collider on the body's own object can only have changed with it; one on a child object
+        // may have moved on its own.
+        for (std::size_t c = 0; c < body.colliders.size(); ++c) {
+            Collider2D& collider = *body.colliders[c];
+            bool mayHaveMoved = touched || &collider.GetGameObject() != &object;
+            if (mayHaveMoved && ShapeMoved(collider)) RebuildCollider(collider);
+        }
         if ((body.moveQueued || body.rotateQueued) && dt > 0 && b.GetType() != b2_staticBody) {
             body.ownVelocity = b.GetLinearVelocity();
             body.ownAngularVelocity = b.GetAngularVelocity();
@@ -597,6 +630,7 @@ void PhysicsState::WriteToObjects() {
             body.syncedPosition = position;
             body.syncedRotation = rotation;
         }
+        RememberVersions(body);
     }
 }
 
@@ -642,13 +676,15 @@ void PhysicsState::ProcessContacts() {
     }
     _limbo.clear();
 
-    // One stay per pair that touched before this step and still does, unless both bodies sleep.
+    // One stay per pair that touched before this step and still does, unless both bodies sleep or
+    // neither side wants stays.
     for (std::size_t i = 0; i < _pairs.Size(); ++i) {
         ContactPair& pair = _pairs.At(i);
         if (pair.touching == 0 || !pair.told || pair.stamp == _stepIndex) continue;
         const Collider2D* low = pair.low.Get();
         const Collider2D* high = pair.high.Get();
-        if (!low || !high || !low->IsAttached() || !high->IsAttached()) continue;
+        if (!low || !high || (!low->_stayEvents && !high->_stayEvents)) continue;
+        if (!low->IsAttached() || !high->IsAttached()) continue;
         if (!low->_slot->body->body->IsAwake() && !high->_slot->body->body->IsAwake()) continue;
         _events.push_back({pair.key, EventKind::Stay, {}});
     }
@@ -728,6 +764,9 @@ void PhysicsState::Deliver(EventKind kind, bool sensor, const PairKey* key, std:
             _pairs.Find(*key)->told |= bit;
         } else if (!(told & bit)) {
             continue;
+        } else if (kind == EventKind::Stay) {
+            const Collider2D* own = (lowSide ? low : high).Get();
+            if (own && !own->_stayEvents) continue;
         }
         bool carryOn = lowSide ? DeliverSide(kind, sensor, key, true, low, lowBody, high, highBody, touch)
                                : DeliverSide(kind, sensor, key, false, high, highBody, low, lowBody, touch);
@@ -754,15 +793,26 @@ bool PhysicsState::DeliverSide(EventKind kind, bool sensor, const PairKey* key, 
     GameObject* receivers[2] = {&ownCollider.GetGameObject(), nullptr};
     if (ownBody && &ownBody->GetGameObject() != receivers[0]) receivers[1] = &ownBody->GetGameObject();
 
+    // One description of the collision for every handler on this side: it reads the contact only
+    // when one of them asks.
+    Collision2D collision;
+    collision.rigidbody = otherBody;
+    collision.ownCollider = &ownCollider;
+    collision.ownRigidbody = ownBody;
+    collision._source = &touch;
+    collision._ownIsLow = ownIsLow;
+
     for (GameObject* object : receivers) {
         if (!object) continue;
-        for (std::size_t i = 0;; ++i) {
+        for (std::size_t i = 0; i < object->Components().size(); ++i) {
+            Component* component = object->Components()[i].get();
+            // Compared by address only: a handler may have destroyed them.
+            if (component == static_cast<Component*>(&ownCollider) ||
+                component == static_cast<Component*>(ownBody))
+                continue;
             if (!stillLive()) return false;
             // While the pair is live its objects are active; an Exit may find them deactivated.
-            if (i >= object->Components().size() ||
-                (exit && (object->IsDestroying() || !object->ActiveInHierarchy())))
-                break;
-            Component* component = object->Components()[i].get();
+            if (exit && (object->IsDestroying() || !object->ActiveInHierarchy())) break;
             if (component->IsDestroying() || !component->IsEnabled()) continue;
             Collider2D& otherCollider = *other.Get();
             if (sensor) {
@@ -779,14 +829,8 @@ bool PhysicsState::DeliverSide(EventKind kind, bool sensor, const PairKey* key, 
                 }
                 continue;
             }
-            Collision2D collision;
             collision.collider = &otherCollider;
-            collision.rigidbody = otherBody;
             collision.gameObject = &otherCollider.GetGameObject();
-            collision.ownCollider = &ownCollider;
-            collision.ownRigidbody = ownBody;
-            collision._source = &touch;
-            collision._ownIsLow = ownIsLow;
             switch (kind) {
                 case EventKind::Enter:
                     component->OnCollisionEnter2D(collision);

@@ -13,11 +13,13 @@
 // 2 / (unitsToMetres * stepSeconds / substeps) units/s: 30 units/s with the defaults (0.02 s steps,
 // scale 10, three substeps).
 //
-// Substeps and iterations. Deep piles need substeps more than iterations. Measured with 1,000 drops
-// of radius 0.08 in a 3-unit-wide box: with one substep (8 and 3 iterations) the pile settles about
-// 30% lower than it should, its bottom drops sunk up to 80% of a radius into each other; three
-// substeps of 4 velocity and 2 position iterations keep it within about 4% for some 70% more
-// solver time.
+// Substeps and iterations. Deep piles need substeps, not iterations. Box2D 2.4 constrains two circles
+// only once they overlap, so within one solver step drops fall into each other unopposed (by an
+// amount that grows with the square of the step) and only position correction pushes them apart
+// later. Measured with 1,000 drops of radius 0.065 in a 3-unit-wide box (the bench's "physics
+// settings weighed"): with one substep the pile settles about 40% lower, drops up to 80% of a radius
+// into each other, whatever the iterations (8/3, 8/10 and 30/3 alike); two substeps keep it to 16%,
+// three to 12%.
 //
 // A physics step (FixedStep, after the components' FixedUpdate):
 //   1. Objects moved by code since the last step teleport their bodies; colliders whose object was
@@ -26,7 +28,8 @@
 //      touching; no game code runs while Box2D is locked.
 //   3. Dynamic and kinematic bodies write their pose to their objects.
 //   4. Events are delivered: exits and enters in the order they happened, then one stay per pair
-//      still touching (skipped while both bodies sleep). The two sides of a pair are told in turn,
+//      still touching (skipped while both bodies sleep; only to the sides whose collider has stay
+//      events on, Collider2D::SetStayEvents). The two sides of a pair are told in turn,
 //      the older collider's first. Before each call both colliders are checked to be alive, enabled
 //      and active and the pair to still be touching, so when a handler ends the pair (deactivating
 //      an object, switching a trigger) the side not yet told never hears of it. Handlers may do

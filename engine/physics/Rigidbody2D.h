@@ -99,6 +99,14 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    // The physics components have no contact handlers of their own (final), so delivery passes
+    // them by.
+    void OnCollisionEnter2D(const Collision2D& /*collision*/) final {}
+    void OnCollisionStay2D(const Collision2D& /*collision*/) final {}
+    void OnCollisionExit2D(const Collision2D& /*collision*/) final {}
+    void OnTriggerEnter2D(Collider2D& /*other*/) final {}
+    void OnTriggerStay2D(Collider2D& /*other*/) final {}
+    void OnTriggerExit2D(Collider2D& /*other*/) final {}
 
 private:
     friend class detail::PhysicsState;

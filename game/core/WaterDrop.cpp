@@ -65,6 +65,7 @@ void WaterDrop::TryJoin(engine::GameObject& other) {
 void WaterDrop::JoinDrop(WaterDrop& other) {
     GameController* controller = GameController::Instance();
     _switch = true;
+    StopStays();
     GetGameObject().SetLayer(other.GetGameObject().Layer());
     CountByType(Type);
     if (!Bonus) ++controller->CurrentCount;
@@ -78,11 +79,18 @@ void WaterDrop::JoinGlass() {
     controller->InitFirstColor(Type);
     CountByType(Type);
     _switch = true;
+    StopStays();
     if (!Bonus) ++controller->CurrentCount;
     controller->UpdateColor();
     GetGameObject().SetLayer(LayerNo::WATER_3);
     controller->ResetPressBar();
     Type = 3;
+}
+
+// A joined drop ignores its contacts from now on, so it asks for no more stays: in a full glass they
+// would be most of the physics layer's work.
+void WaterDrop::StopStays() {
+    if (auto* collider = GetComponent<engine::Collider2D>()) collider->SetStayEvents(false);
 }
 
 void WaterDrop::CountByType(int type) {

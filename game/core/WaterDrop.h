@@ -33,6 +33,7 @@ private:
     void TryJoin(engine::GameObject& other);
     void JoinDrop(WaterDrop& other);
     void JoinGlass();
+    void StopStays();
     void CountByType(int type);
     bool OutOfSourceOrMixed() const;
 

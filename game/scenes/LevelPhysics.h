@@ -10,8 +10,8 @@ class LevelPhysics {
 public:
     // Per substep, and substeps per 0.02 s physics step. Measured with the tool in
     // tests/game/scenes: see its header for the figures.
-    // Two substeps keep a glass's pile at its true height (a single one lets 1,000 drops settle
-    // at three quarters of it) for two thirds of the cost of three.
+    // Two substeps keep a glass's pile near its true height (a single one lets 1,000 drops settle
+    // some 40% lower whatever the iterations; see PhysicsWorld.h) for less than the cost of three.
     static constexpr int VELOCITY_ITERATIONS = 5;
     static constexpr int POSITION_ITERATIONS = 2;
     static constexpr int SUBSTEPS = 2;

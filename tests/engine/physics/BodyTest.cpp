@@ -69,6 +69,33 @@ TEST(Body, MovingAStaticColliderOrItsParentByCodeMovesItAndWakesWhatRestedOnIt) 
     EXPECT_NEAR(PhysicsScene::Y(ball), -3 + 0.5f + 0.5f, 0.02f);
 }
 
+TEST(Body, TouchingABodysTransformsWithoutMovingThemLeavesItAsleepWhileMovingItsParentCarriesIt) {
+    PhysicsScene scene;
+    scene.Box("floor", {0, 0}, {10, 1});
+    GameObject& holder = scene.world.CreateObject("holder");
+    holder.SetPosition({0.37f, 0.21f, 0});
+    holder.SetRotation(17);  // so that the ball's pose goes through a parent's turn both ways
+    GameObject& ball = scene.Ball("ball", {0, 1.0f}, 0.5f, &holder);
+    scene.Steps(60);
+    ASSERT_FALSE(PhysicsScene::BodyOf(ball).IsAwake());
+    Vec2 resting = ball.Position().XY();
+
+    for (int i = 0; i < 10; ++i) {
+        holder.SetPosition(holder.Position());
+        holder.SetRotation(holder.Rotation());
+        ball.SetLocalPosition(ball.LocalPosition());
+        scene.Steps(1);
+    }
+    EXPECT_FALSE(PhysicsScene::BodyOf(ball).IsAwake());
+
+    holder.SetPosition(holder.Position() + engine::Vec3{20, 0, 0});
+    scene.Steps(1);
+    EXPECT_TRUE(PhysicsScene::BodyOf(ball).IsAwake());
+    EXPECT_NEAR(ball.Position().x, resting.x + 20, 1e-3f);
+    scene.Steps(20);
+    EXPECT_LT(PhysicsScene::Y(ball), resting.y - 0.5f);  // off the floor's end, it falls
+}
+
 TEST(Body, SettingADynamicBodysPositionTeleportsItAndKeepsItsVelocity) {
     PhysicsScene scene;
     GameObject& ball = scene.Ball("ball", {0, 0}, 0.25f);

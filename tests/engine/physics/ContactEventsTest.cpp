@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "PhysicsScene.h"
 #include "engine/physics/EdgeCollider2D.h"
@@ -59,6 +61,49 @@ TEST(ContactEvents, ARestingContactStaysEveryStepUntilBothBodiesSleep) {
     EXPECT_EQ(probe.Count("CollisionStay"), stays);
     EXPECT_EQ(probe.Count("CollisionExit"), 0);
 }
+
+// Which sides of a ball's contact have turned stay events off.
+struct StaysOff {
+    const char* name;
+    bool trigger;  // the ball falls through a trigger zone instead of coming to rest on a floor
+    bool ballOff;
+    bool otherOff;
+};
+
+class ContactEventsStaysOff : public testing::TestWithParam<StaysOff> {};
+
+TEST_P(ContactEventsStaysOff, ASideWithStayEventsOffStillHearsEnterAndExitButNoStays) {
+    const StaysOff& c = GetParam();
+    PhysicsScene scene;
+    GameObject& other = c.trigger ? scene.Box("other", {0, 0}, {4, 1}, true)  // a zone it falls through
+                                  : scene.Box("other", {0, 0}, {10, 1});      // a floor it rests on
+    GameObject& ball = scene.Ball("ball", {0, c.trigger ? 2.0f : 1.5f}, 0.25f);
+    ball.GetComponent<engine::Collider2D>()->SetStayEvents(!c.ballOff);
+    auto& otherCollider = *other.GetComponent<engine::Collider2D>();
+    otherCollider.SetStayEvents(!c.otherOff);
+    scene.Steps(c.trigger ? 60 : 40);
+    if (!c.trigger) otherCollider.SetEnabled(false);  // the floor goes: the Exit
+
+    const char* kind = c.trigger ? "Trigger" : "Collision";
+    for (auto [probe, off] : {std::pair{&PhysicsScene::ProbeOf(ball), c.ballOff},
+                              std::pair{&PhysicsScene::ProbeOf(other), c.otherOff}}) {
+        SCOPED_TRACE(probe->GetGameObject().Name());
+        EXPECT_EQ(probe->Count(std::string(kind) + "Enter"), 1);
+        EXPECT_EQ(probe->Count(std::string(kind) + "Exit"), 1);
+        int stays = probe->Count(std::string(kind) + "Stay");
+        if (off) {
+            EXPECT_EQ(stays, 0);
+        } else {
+            EXPECT_GT(stays, 5);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, ContactEventsStaysOff,
+    testing::Values(StaysOff{"BallOff", false, true, false}, StaysOff{"FloorOff", false, false, true},
+                    StaysOff{"BothOff", false, true, true}, StaysOff{"TriggerZoneOff", true, false, true}),
+    [](const testing::TestParamInfo<StaysOff>& info) { return std::string(info.param.name); });
 
 // How the floor under a resting ball goes away, and who hears of it.
 struct Leaving {
