@@ -95,7 +95,7 @@ void PhysicsTuning(Report& report, const DropMaterial& material, const BenchOpti
         {GameName(),
          With(LevelPhysics::SUBSTEPS, LevelPhysics::VELOCITY_ITERATIONS, LevelPhysics::POSITION_ITERATIONS)},
         {"2 substeps, 3/1", With(2, 3, 1)},
-        {"2 substeps, 4/1", With(2, 4, 1)},
+        {"2 substeps, 5/2", With(2, 5, 2)},
         {"2 substeps, 5/2, scale 5", With(2, 5, 2, 5)},
         {"2 substeps, 3/1, scale 5", With(2, 3, 1, 5)},
         {"2 substeps, 5/2, scale 3", With(2, 5, 2, 3)},

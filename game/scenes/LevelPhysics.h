@@ -12,8 +12,11 @@ public:
     // tests/game/scenes: see its header for the figures.
     // Two substeps keep a glass's pile near its true height (a single one lets 1,000 drops settle
     // some 40% lower whatever the iterations; see PhysicsWorld.h) for less than the cost of three.
-    static constexpr int VELOCITY_ITERATIONS = 5;
-    static constexpr int POSITION_ITERATIONS = 2;
+    // 4/1 iterations against 5/2: the bench's pile sinks and overlaps as much (16.7%, a third of a
+    // radius), a glass holds as many drops (271-276 and 174-180, the overflow at 275 and 180) and
+    // fills to its lines at about the same counts, for a quarter less solver time in a glass.
+    static constexpr int VELOCITY_ITERATIONS = 4;
+    static constexpr int POSITION_ITERATIONS = 1;
     static constexpr int SUBSTEPS = 2;
 
     // Layers:
