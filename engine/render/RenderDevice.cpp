@@ -242,10 +242,7 @@ bool RenderDevice::DrawAligned(const Texture& texture, const SDL_Rect& src, Vec2
     int h = Near(size.y, src.h) ? src.h : static_cast<int>(std::lround(size.y));
     if (w <= 0 || h <= 0) return true;
     SDL_Rect dst{static_cast<int>(std::lround(center.x - w * 0.5f)), static_cast<int>(std::lround(center.y - h * 0.5f)), w, h};
-    if (InMemory() && texture.Image()) {
-        BlendImage(texture, src, dst, flip, tint);
-        return true;
-    }
+    if (InMemory() && texture.Image() && BlendImage(texture, src, dst, flip, tint)) return true;
     SDL_Texture* native = NativeOf(texture);
     if (!native) return true;
     std::uint32_t rgb = static_cast<std::uint32_t>(tint.r) << 16 | static_cast<std::uint32_t>(tint.g) << 8 | tint.b;
@@ -257,7 +254,7 @@ bool RenderDevice::DrawAligned(const Texture& texture, const SDL_Rect& src, Vec2
     return false;
 }
 
-void RenderDevice::BlendImage(const Texture& texture, const SDL_Rect& src, const SDL_Rect& dst, int flip,
+bool RenderDevice::BlendImage(const Texture& texture, const SDL_Rect& src, const SDL_Rect& dst, int flip,
                               SDL_Color tint) {
     const RunImage& image = *texture.Image();
     std::uint32_t rgb = static_cast<std::uint32_t>(tint.r) << 16 | static_cast<std::uint32_t>(tint.g) << 8 | tint.b;
@@ -270,8 +267,10 @@ void RenderDevice::BlendImage(const Texture& texture, const SDL_Rect& src, const
     if (doubled && texture.Access() == TextureAccess::Streaming) {
         SDL_RenderFlush(_renderer);
         image.BlendDoubledInto(_target, _view.x + dst.x, _view.y + dst.y, _view, tint.a);
-        return;
+        return true;
     }
+    // A copy is made whole, off-screen parts too: one far larger than the view goes to SDL, which clips.
+    if (!plain && static_cast<long long>(dst.w) * dst.h > 2LL * _view.w * _view.h) return false;
     if (!plain && texture.Access() == TextureAccess::Streaming) {
         // Rewritten every frame: a kept copy would be stale at the next.
         drawn = &once.emplace(make());
@@ -281,6 +280,7 @@ void RenderDevice::BlendImage(const Texture& texture, const SDL_Rect& src, const
     // What SDL has queued lies under this image.
     SDL_RenderFlush(_renderer);
     drawn->BlendInto(_target, _view.x + dst.x, _view.y + dst.y, _view, tint.a);
+    return true;
 }
 
 bool RenderDevice::FillAligned(float x0, float y0, float x1, float y1, SDL_Color color, bool antialias) {

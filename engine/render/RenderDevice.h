@@ -108,8 +108,9 @@ private:
     void FillPixels(int x, int y, int w, int h, SDL_Color color, float coverage);
     // In memory: `rect` (view pixels) filled with one colour, blended when not opaque.
     void FillInMemory(const SDL_Rect& rect, SDL_Color color);
-    // In memory: the texture's kept image (or a copy stretched, flipped or tinted) over the target.
-    void BlendImage(const Texture& texture, const SDL_Rect& src, const SDL_Rect& dst, int flip, SDL_Color tint);
+    // In memory: the texture's kept image (or a copy stretched, flipped or tinted) over the target;
+    // false, drawing nothing, for a stretched draw too large to copy.
+    bool BlendImage(const Texture& texture, const SDL_Rect& src, const SDL_Rect& dst, int flip, SDL_Color tint);
 
     SDL_Renderer* _renderer;
     SDL_Window* _window;

@@ -156,8 +156,9 @@ TEST(SpriteRenderer, BoundsFollowThePivotScaleAndRotation) {
     EXPECT_EQ(sprite.GetMaterial()->GetColor("_StrokeColor"), GREEN);
 }
 
-// Upright, mirrored, upside down, stretched and a quarter turned: the first four are blended by the
-// engine, the last by SDL from a copy made on demand; every one lands the right half in the right place.
+// Upright, mirrored, upside down, stretched, a quarter turned and stretched far past the view: the
+// first four are blended by the engine, the last two by SDL from a copy made on demand; every one
+// lands the right half in the right place.
 TEST(SpriteRenderer, HalvesLandWhereTheTransformPutsThem) {
     struct Case {
         const char* what;
@@ -171,6 +172,7 @@ TEST(SpriteRenderer, HalvesLandWhereTheTransformPutsThem) {
         {"upside down", 180, {1, 1, 1}, {1, 0}, {-1, 0}},
         {"stretched", 0, {1.5f, 1.5f, 1}, {-2.6f, 0}, {2.6f, 0}},
         {"quarter turn", 90, {1, 1, 1}, {0, -1}, {0, 1}},
+        {"far larger than the view", 0, {20, 20, 1}, {-3, 0}, {3, 0}},
     };
     for (const Case& c : cases) {
         World10 w;  // a fresh sprite library too
