@@ -48,17 +48,23 @@ struct Target {
 }  // namespace
 
 TEST(RunImage, BlendsClearOpaqueAndPartPixelsLikeSdlBlend) {
-    // Runs of every kind, long enough for the four-at-a-time path and with leftovers.
-    std::vector<std::uint32_t> row = {Argb(0, 9, 9, 9),       Argb(255, 200, 10, 30), Argb(255, 1, 2, 3),
-                                      Argb(128, 255, 0, 0),   Argb(64, 0, 255, 0),    Argb(1, 0, 0, 255),
-                                      Argb(254, 90, 80, 70),  Argb(200, 10, 20, 30),  Argb(0, 255, 255, 255),
-                                      Argb(255, 255, 255, 255), Argb(30, 100, 100, 100)};
+    // A row of runs of every kind, and one long part-covered run (23 pixels) so that the eight-,
+    // four- and one-at-a-time paths all run.
+    std::vector<std::uint32_t> mixed = {Argb(0, 9, 9, 9),       Argb(255, 200, 10, 30), Argb(255, 1, 2, 3),
+                                        Argb(128, 255, 0, 0),   Argb(64, 0, 255, 0),    Argb(1, 0, 0, 255),
+                                        Argb(254, 90, 80, 70),  Argb(200, 10, 20, 30),  Argb(0, 255, 255, 255),
+                                        Argb(255, 255, 255, 255), Argb(30, 100, 100, 100)};
+    std::vector<std::uint32_t> translucent;
+    for (int i = 0; i < 23; ++i) translucent.push_back(Argb(1 + i * 11, 255 - i * 7, i * 11, 128));
     const std::uint32_t under = Argb(255, 40, 120, 220);
-    for (int alpha : {255, 128, 1}) {
-        RunImage image(row, static_cast<int>(row.size()), 1);
-        Target target(static_cast<int>(row.size()), 1, under);
-        image.BlendInto(target.surface, 0, 0, target.All(), static_cast<std::uint8_t>(alpha));
-        for (std::size_t i = 0; i < row.size(); ++i) ExpectNear(target.At(static_cast<int>(i), 0), Reference(row[i], under, alpha), 1, "pixel");
+    for (const auto& row : {mixed, translucent}) {
+        for (int alpha : {255, 128, 1}) {
+            RunImage image(row, static_cast<int>(row.size()), 1);
+            Target target(static_cast<int>(row.size()), 1, under);
+            image.BlendInto(target.surface, 0, 0, target.All(), static_cast<std::uint8_t>(alpha));
+            for (std::size_t i = 0; i < row.size(); ++i)
+                ExpectNear(target.At(static_cast<int>(i), 0), Reference(row[i], under, alpha), 1, "pixel");
+        }
     }
 }
 
