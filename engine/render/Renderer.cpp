@@ -149,10 +149,12 @@ void Renderer::DrawFrame(World& world) {
     const PixelRect& v = _mapping.view;
     Vec2 screen{static_cast<float>(v.width), static_cast<float>(v.height)};
 
-    // Bars, then the view; a view that fills the target leaves no bars to clear.
+    // Bars, then the view. Drawing in software, a view that fills the target leaves no bars to clear;
+    // a graphics processor is always cleared, which tiled mobile ones need to start a frame cheaply.
     SDL_Point output = _device->OutputSize();
     Camera* camera = Camera::Main(world);
-    if (v.x > 0 || v.y > 0 || v.width < output.x || v.height < output.y || !camera) {
+    bool bars = v.x > 0 || v.y > 0 || v.width < output.x || v.height < output.y;
+    if (bars || !camera || !_device->Software()) {
         SDL_RenderSetViewport(r, nullptr);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
