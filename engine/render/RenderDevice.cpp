@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <optional>
 
 #include "engine/render/FontStore.h"
 #include "engine/render/RunImage.h"
@@ -59,10 +58,6 @@ void Over(SDL_Surface* src, SDL_Surface* dst, int x, int y) {
     }
     if (s != src) SDL_FreeSurface(s);
 }
-
-// Two values this close in pixels are drawn as one: a sprite painted for this screen and drawn at
-// nearly its own size is blended at exactly its size (SDL's fast path) instead of resampled.
-bool Near(float drawn, int own) { return std::fabs(drawn - own) <= std::max(2.0f, 0.01f * own); }
 
 constexpr float PI = 3.14159265f;
 
@@ -134,19 +129,6 @@ std::uint32_t RenderDevice::Pack(Color c) {
 
 // ---------------------------------------------------------------- textures
 
-SDL_Texture* RenderDevice::NativeOf(const Texture& texture) {
-    if (SDL_Texture* native = texture.Native()) return native;
-    const RunImage* image = texture.Image();
-    if (!image || !texture.BelongsTo(_owner)) return nullptr;
-    int access = texture.Access() == TextureAccess::Streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
-    SDL_Texture* made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, access, image->Width(), image->Height());
-    if (!made) return nullptr;
-    std::vector<std::uint32_t> argb = image->Straight();
-    SDL_UpdateTexture(made, nullptr, argb.data(), image->Width() * 4);
-    texture.AttachNative(made);
-    return made;
-}
-
 std::unique_ptr<Texture> RenderDevice::CreateTexture(int width, int height, TextureAccess access) {
     // Drawn in memory, pixels need no SDL copy unless SDL must draw them (rotated, sheared).
     if (InMemory()) return Texture::InMemory(width, height, access, _owner);
@@ -167,36 +149,42 @@ void RenderDevice::DrawTexture(const Texture& texture, const SDL_Rect& src, cons
                                const Rect& local, Color tint, bool flipX, bool flipY) {
     if (!texture.IsValid() || tint.a <= 0 || src.w <= 0 || src.h <= 0) return;
     FlushBackground();
-    SDL_Color c = ToSdl(tint);
     Vec2 u = localToPixels.ApplyVector({local.width, 0});
     Vec2 v = localToPixels.ApplyVector({0, local.height});
     float w = u.Length(), h = v.Length();
     if (w < 1e-3f || h < 1e-3f) return;
-    Vec2 center = localToPixels.Apply(local.Center());
-
     if (std::fabs(Vec2::Dot(u, v)) / (w * h) < 1e-3f) {
-        // Rotation and scale only: one copy, which filters well on every backend.
-        float angle = std::atan2(u.y, u.x);
-        Vec2 down{-std::sin(angle), std::cos(angle)};
-        bool mirrored = Vec2::Dot(down, v) > 0;  // local up should point against the image's down
-        int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | ((flipY != mirrored) ? SDL_FLIP_VERTICAL : 0);
-        if (_software) {
-            // Upside down is both flips, which the aligned path can keep in its copy.
-            bool upright = Zero(angle), turned = Zero(std::fabs(angle) - PI);
-            if ((upright || turned) &&
-                DrawAligned(texture, src, center, {w, h}, turned ? flip ^ (SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL) : flip, c))
-                return;
-        }
-        SDL_Texture* native = NativeOf(texture);
-        if (!native) return;
-        SDL_SetTextureColorMod(native, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(native, c.a);
-        SDL_FRect dst{center.x - w * 0.5f, center.y - h * 0.5f, w, h};
-        SDL_RenderCopyExF(_renderer, native, &src, &dst, angle * RAD_TO_DEG, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+        DrawTurned(texture, src, localToPixels.Apply(local.Center()), u, v, ToSdl(tint), flipX, flipY);
         return;
     }
-    // Sheared: two textured triangles.
+    DrawSheared(texture, src, localToPixels, local, ToSdl(tint), flipX, flipY);
+}
+
+void RenderDevice::DrawTurned(const Texture& texture, const SDL_Rect& src, Vec2 center, Vec2 u, Vec2 v, SDL_Color c,
+                              bool flipX, bool flipY) {
+    // Rotation and scale only: one copy, which filters well on every backend.
+    float w = u.Length(), h = v.Length();
+    float angle = std::atan2(u.y, u.x);
+    Vec2 down{-std::sin(angle), std::cos(angle)};
+    bool mirrored = Vec2::Dot(down, v) > 0;  // local up should point against the image's down
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | ((flipY != mirrored) ? SDL_FLIP_VERTICAL : 0);
+    if (_software) {
+        // Upside down is both flips, which the aligned path can keep in its copy.
+        bool upright = Zero(angle), turned = Zero(std::fabs(angle) - PI);
+        int both = SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
+        if ((upright || turned) && DrawAligned(texture, src, center, {w, h}, turned ? flip ^ both : flip, c)) return;
+    }
+    SDL_Texture* native = NativeOf(texture);
+    if (!native) return;
+    SDL_SetTextureColorMod(native, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(native, c.a);
+    SDL_FRect dst{center.x - w * 0.5f, center.y - h * 0.5f, w, h};
+    SDL_RenderCopyExF(_renderer, native, &src, &dst, angle * RAD_TO_DEG, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void RenderDevice::DrawSheared(const Texture& texture, const SDL_Rect& src, const Affine2& localToPixels,
+                               const Rect& local, SDL_Color c, bool flipX, bool flipY) {
+    // Two textured triangles.
     SDL_Texture* native = NativeOf(texture);
     if (!native) return;
     float u0 = static_cast<float>(src.x) / texture.Width(), u1 = static_cast<float>(src.x + src.w) / texture.Width();
@@ -234,107 +222,6 @@ void RenderDevice::FlushBackground() {
     SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, 255);
     SDL_RenderFillRect(_renderer, &all);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-}
-
-bool RenderDevice::DrawAligned(const Texture& texture, const SDL_Rect& src, Vec2 center, Vec2 size, int flip,
-                               SDL_Color tint) {
-    int w = Near(size.x, src.w) ? src.w : static_cast<int>(std::lround(size.x));
-    int h = Near(size.y, src.h) ? src.h : static_cast<int>(std::lround(size.y));
-    if (w <= 0 || h <= 0) return true;
-    SDL_Rect dst{static_cast<int>(std::lround(center.x - w * 0.5f)), static_cast<int>(std::lround(center.y - h * 0.5f)), w, h};
-    if (InMemory() && texture.Image() && BlendImage(texture, src, dst, flip, tint)) return true;
-    SDL_Texture* native = NativeOf(texture);
-    if (!native) return true;
-    std::uint32_t rgb = static_cast<std::uint32_t>(tint.r) << 16 | static_cast<std::uint32_t>(tint.g) << 8 | tint.b;
-    if (w == src.w && h == src.h && flip == 0 && rgb == 0xFFFFFF) {
-        SDL_SetTextureColorMod(native, 255, 255, 255);
-        SDL_SetTextureAlphaMod(native, tint.a);
-        return SDL_RenderCopy(_renderer, native, &src, &dst) == 0;
-    }
-    return false;
-}
-
-bool RenderDevice::BlendImage(const Texture& texture, const SDL_Rect& src, const SDL_Rect& dst, int flip,
-                              SDL_Color tint) {
-    const RunImage& image = *texture.Image();
-    std::uint32_t rgb = static_cast<std::uint32_t>(tint.r) << 16 | static_cast<std::uint32_t>(tint.g) << 8 | tint.b;
-    bool whole = src.x == 0 && src.y == 0 && src.w == image.Width() && src.h == image.Height();
-    bool plain = whole && dst.w == src.w && dst.h == src.h && flip == 0 && rgb == 0xFFFFFF;
-    auto make = [&] { return image.Transformed(src, dst.w, dst.h, flip, rgb); };
-    std::optional<RunImage> once;
-    const RunImage* drawn = &image;
-    bool doubled = whole && dst.w == 2 * src.w && dst.h == 2 * src.h && flip == 0 && rgb == 0xFFFFFF;
-    if (doubled && texture.Access() == TextureAccess::Streaming) {
-        SDL_RenderFlush(_renderer);
-        image.BlendDoubledInto(_target, _view.x + dst.x, _view.y + dst.y, _view, tint.a);
-        return true;
-    }
-    // A copy is made whole, off-screen parts too: one far larger than the view goes to SDL, which clips.
-    if (!plain && static_cast<long long>(dst.w) * dst.h > 2LL * _view.w * _view.h) return false;
-    if (!plain && texture.Access() == TextureAccess::Streaming) {
-        // Rewritten every frame: a kept copy would be stale at the next.
-        drawn = &once.emplace(make());
-    } else if (!plain) {
-        drawn = &_copies.Get({texture.Serial(), texture.Version(), src.x, src.y, src.w, src.h, dst.w, dst.h, flip, rgb}, make);
-    }
-    // What SDL has queued lies under this image.
-    SDL_RenderFlush(_renderer);
-    drawn->BlendInto(_target, _view.x + dst.x, _view.y + dst.y, _view, tint.a);
-    return true;
-}
-
-bool RenderDevice::FillAligned(float x0, float y0, float x1, float y1, SDL_Color color, bool antialias) {
-    x0 = std::max(x0, 0.0f), y0 = std::max(y0, 0.0f);
-    x1 = std::min(x1, static_cast<float>(_view.w)), y1 = std::min(y1, static_cast<float>(_view.h));
-    if (x1 <= x0 || y1 <= y0) return true;
-    bool backdrop = color.a == 255 && x0 <= 0 && y0 <= 0 && x1 >= _view.w && y1 >= _view.h;
-    if (backdrop) _background.reset();
-    FlushBackground();
-    if (!antialias) {
-        auto round = [](float v) { return static_cast<int>(std::lround(v)); };
-        FillPixels(round(x0), round(y0), round(x1) - round(x0), round(y1) - round(y0), color, 1);
-        return true;
-    }
-    int ix0 = static_cast<int>(std::ceil(x0)), iy0 = static_cast<int>(std::ceil(y0));
-    int ix1 = static_cast<int>(std::floor(x1)), iy1 = static_cast<int>(std::floor(y1));
-    if (ix1 <= ix0 || iy1 <= iy0) return false;
-    float left = ix0 - x0, right = x1 - ix1, top = iy0 - y0, bottom = y1 - iy1;
-    FillPixels(ix0, iy0, ix1 - ix0, iy1 - iy0, color, 1);
-    FillPixels(ix0 - 1, iy0, 1, iy1 - iy0, color, left);
-    FillPixels(ix1, iy0, 1, iy1 - iy0, color, right);
-    FillPixels(ix0, iy0 - 1, ix1 - ix0, 1, color, top);
-    FillPixels(ix0, iy1, ix1 - ix0, 1, color, bottom);
-    FillPixels(ix0 - 1, iy0 - 1, 1, 1, color, left * top);
-    FillPixels(ix1, iy0 - 1, 1, 1, color, right * top);
-    FillPixels(ix0 - 1, iy1, 1, 1, color, left * bottom);
-    FillPixels(ix1, iy1, 1, 1, color, right * bottom);
-    return true;
-}
-
-void RenderDevice::FillPixels(int x, int y, int w, int h, SDL_Color color, float coverage) {
-    auto alpha = static_cast<std::uint8_t>(std::lround(color.a * std::clamp(coverage, 0.0f, 1.0f)));
-    if (w <= 0 || h <= 0 || alpha == 0) return;
-    if (InMemory()) {
-        SDL_Color c{color.r, color.g, color.b, alpha};
-        FillInMemory({x, y, w, h}, c);
-        return;
-    }
-    // An opaque fill replaces what is under it: SDL then fills whole rows at memory speed.
-    bool opaque = alpha == 255;
-    if (opaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, alpha);
-    SDL_Rect rect{x, y, w, h};
-    SDL_RenderFillRect(_renderer, &rect);
-    if (opaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-}
-
-void RenderDevice::FillInMemory(const SDL_Rect& rect, SDL_Color color) {
-    SDL_Rect view{0, 0, _view.w, _view.h}, part;
-    if (!SDL_IntersectRect(&rect, &view, &part)) return;
-    SDL_RenderFlush(_renderer);
-    std::uint32_t argb = static_cast<std::uint32_t>(color.a) << 24 | static_cast<std::uint32_t>(color.r) << 16 |
-                         static_cast<std::uint32_t>(color.g) << 8 | color.b;
-    RunImage::Fill(_target, {_view.x + part.x, _view.y + part.y, part.w, part.h}, argb);
 }
 
 void RenderDevice::FillConvex(const std::vector<Vec2>& pixels, Color color, bool antialias) {

@@ -99,6 +99,11 @@ private:
     void Evict();
     // The texture's SDL texture, made from its kept image the first time SDL must draw it.
     SDL_Texture* NativeOf(const Texture& texture);
+    // A texture rotated and scaled (u, v: the drawn rectangle's sides in pixels), or sheared.
+    void DrawTurned(const Texture& texture, const SDL_Rect& src, Vec2 center, Vec2 u, Vec2 v, SDL_Color tint,
+                    bool flipX, bool flipY);
+    void DrawSheared(const Texture& texture, const SDL_Rect& src, const Affine2& localToPixels, const Rect& local,
+                     SDL_Color tint, bool flipX, bool flipY);
     // Software renderer: an unrotated draw placed on whole pixels and blended at its own size,
     // from a kept copy when stretched, flipped or tinted. False when it must go the general way.
     bool DrawAligned(const Texture& texture, const SDL_Rect& src, Vec2 center, Vec2 size, int flip, SDL_Color tint);
