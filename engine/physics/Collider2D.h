@@ -22,7 +22,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/core/Component.h"
+#include "engine/physics/PhysicsComponent.h"
 #include "engine/core/Vec.h"
 #include "engine/physics/Bounds2D.h"
 
@@ -36,7 +36,7 @@ class PhysicsState;
 class ShapeBuilder;
 }  // namespace detail
 
-class Collider2D : public Component {
+class Collider2D : public PhysicsComponent {
 public:
     Collider2D();
     ~Collider2D() override;
@@ -79,14 +79,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnLayerChanged() override;
-    // The physics components have no contact handlers of their own (final), so delivery passes
-    // them by.
-    void OnCollisionEnter2D(const Collision2D& /*collision*/) final {}
-    void OnCollisionStay2D(const Collision2D& /*collision*/) final {}
-    void OnCollisionExit2D(const Collision2D& /*collision*/) final {}
-    void OnTriggerEnter2D(Collider2D& /*other*/) final {}
-    void OnTriggerStay2D(Collider2D& /*other*/) final {}
-    void OnTriggerExit2D(Collider2D& /*other*/) final {}
 
 protected:
     // Describes the shapes, in the object's local space without the offset (the builder adds it).

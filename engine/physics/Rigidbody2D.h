@@ -16,7 +16,7 @@
 // on a component enabled on an active object whose OnEnable has not run yet (a sibling's OnEnable
 // pushing it) they create it early; on an inactive or disabled one they do nothing.
 // Units: game units, seconds, degrees, kilograms.
-#include "engine/core/Component.h"
+#include "engine/physics/PhysicsComponent.h"
 #include "engine/core/Vec.h"
 
 namespace engine {
@@ -29,7 +29,7 @@ class PhysicsState;
 
 enum class BodyType2D { Dynamic, Kinematic, Static };
 
-class Rigidbody2D : public Component {
+class Rigidbody2D : public PhysicsComponent {
 public:
     Rigidbody2D();
     ~Rigidbody2D() override;
@@ -99,14 +99,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    // The physics components have no contact handlers of their own (final), so delivery passes
-    // them by.
-    void OnCollisionEnter2D(const Collision2D& /*collision*/) final {}
-    void OnCollisionStay2D(const Collision2D& /*collision*/) final {}
-    void OnCollisionExit2D(const Collision2D& /*collision*/) final {}
-    void OnTriggerEnter2D(Collider2D& /*other*/) final {}
-    void OnTriggerStay2D(Collider2D& /*other*/) final {}
-    void OnTriggerExit2D(Collider2D& /*other*/) final {}
 
 private:
     friend class detail::PhysicsState;
