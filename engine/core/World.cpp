@@ -67,6 +67,7 @@ void World::ProcessPendingLoads() {
 }
 
 void World::UnloadAllScenes() {
+    NoteFindable();
     for (auto& scene : _scenes) DestroyRoots(*scene);
     _scenes.clear();
     _activeScene = nullptr;
@@ -136,6 +137,7 @@ GameObject& World::Instantiate(const Prefab& prefab, Scene& scene, Vec3 position
 
 void World::Destroy(GameObject* object) {
     if (!object || object->IsDestroying()) return;
+    NoteFindable();
     object->MarkDestroying();
     for (auto& c : object->Components()) c->MarkDestroying();
     std::vector<GameObject*> stack;
@@ -152,6 +154,7 @@ void World::Destroy(GameObject* object) {
 
 void World::Destroy(Component* component) {
     if (!component || component->IsDestroying()) return;
+    NoteFindable();
     component->MarkDestroying();
     _destroyQueue.push_back(Weak<Object>(component));
 }
@@ -307,6 +310,7 @@ void World::CallEach(void (Component::*hook)()) {
 // ---------------------------------------------------------------- destruction
 
 void World::SweepDestroyed() {
+    if (!_destroyQueue.empty()) NoteFindable();
     while (!_destroyQueue.empty()) {
         auto queue = std::move(_destroyQueue);
         _destroyQueue.clear();
@@ -333,6 +337,7 @@ void World::SweepDestroyed() {
 }
 
 void World::DestroyNow(GameObject& object) {
+    NoteFindable();
     if (object.ActiveInHierarchy()) DisableHierarchy(object);
     std::vector<GameObject*> stack{&object};
     while (!stack.empty()) {

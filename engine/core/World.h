@@ -52,9 +52,9 @@ public:
     int ActiveSceneBuildIndex() const;
     std::vector<Scene*> LoadedScenes() const;  // the persistent scene last
 
-    // Moves on whenever something may become findable by FindObjectOfType in any world: an
-    // object made, activated or moved, a component added or enabled, a scene loaded. Unchanged,
-    // it means a search that found nothing would still find nothing.
+    // Moves on whenever what FindObjectOfType and FindObjectsOfType find may change, in any world:
+    // an object made, activated, deactivated, moved or destroyed, a component added, enabled,
+    // disabled or destroyed, a scene loaded or unloaded. Unchanged, a search would find the same.
     static std::uint64_t FindableVersion() { return s_findable; }
     static void NoteFindable() { ++s_findable; }
     // Raised after every load, single or additive, once the scene's objects are awake.

@@ -71,8 +71,27 @@ struct Walker {
 
 }  // namespace
 
+namespace {
+
+// The UI roots of a world, searched for again only when what a search finds may have changed: the
+// search looks at every component of every object, drops included, and runs for every frame drawn
+// and every touch.
+const std::vector<UIRoot*>& RootsOf(World& world) {
+    static const World* cachedWorld = nullptr;
+    static std::uint64_t cachedVersion = 0;
+    static std::vector<UIRoot*> roots;
+    if (&world != cachedWorld || World::FindableVersion() != cachedVersion) {
+        roots = world.FindObjectsOfType<UIRoot>();
+        cachedWorld = &world;
+        cachedVersion = World::FindableVersion();
+    }
+    return roots;
+}
+
+}  // namespace
+
 void UITree::Collect(World& world, std::vector<UIDrawItem>* draws, std::vector<UIHitItem>* hits) {
-    auto roots = world.FindObjectsOfType<UIRoot>();
+    std::vector<UIRoot*> roots = RootsOf(world);
     std::vector<std::pair<Keyed, UIDrawItem>> allDraws;
     std::vector<std::pair<Keyed, UIHitItem>> allHits;
     int index = 0;

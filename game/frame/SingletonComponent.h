@@ -39,8 +39,8 @@ public:
     }
 
 private:
-    // A search of the whole world, skipped while nothing could have become findable since the
-    // last one came back empty: callers ask every frame for managers that a scene may not have.
+    // A search of the whole world, skipped while nothing findable has changed since the last one
+    // came back empty: callers ask every frame for managers that a scene may not have.
     static T* Find() {
         engine::World* world = engine::World::Current();
         if (!world) return nullptr;
