@@ -183,3 +183,23 @@ TEST(UIEvents, TheTopmostButtonWinsByPanelThenDepthAndItsSquashSpringsBackWhileP
     EXPECT_NEAR(above.PressScale(), 1, 1e-3f);
     EXPECT_EQ(f.journal, (Journal{"press", "release", "click"}));
 }
+
+// The roots a touch is tested against follow every change: a root switched off, destroyed, or
+// added later.
+TEST(UIEvents, HitTestingFollowsRootsAsTheyComeAndGo) {
+    Fixture f;
+    f.Button("Check", {0, 0});
+    const engine::Vec2 middle{540, 960};
+    ASSERT_NE(engine::UIEventSystem::HitTest(f.world, middle), nullptr);
+    f.root->GetComponent<engine::UIRoot>()->SetEnabled(false);
+    EXPECT_EQ(engine::UIEventSystem::HitTest(f.world, middle), nullptr) << "root disabled";
+    f.root->GetComponent<engine::UIRoot>()->SetEnabled(true);
+    ASSERT_NE(engine::UIEventSystem::HitTest(f.world, middle), nullptr);
+    f.world.Destroy(f.root);
+    EXPECT_EQ(engine::UIEventSystem::HitTest(f.world, middle), nullptr) << "root destroyed";
+
+    GameObject& second = f.world.CreateObject("Second UI");
+    second.AddComponent<engine::UIRoot>();
+    f.world.CreateObject("Backdrop", &second).AddComponent<engine::UICollider>(Vec2{1080, 1920});
+    EXPECT_NE(engine::UIEventSystem::HitTest(f.world, middle), nullptr) << "root added";
+}
