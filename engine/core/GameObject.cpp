@@ -22,6 +22,7 @@ GameObject::GameObject(World& world, std::string name) : Object(std::move(name))
 GameObject::~GameObject() {
     // Children first, then components, so nothing outlives what it points at.
     _children.clear();
+    ForgetFound();
     _components.clear();
 }
 
@@ -167,9 +168,19 @@ Vec2 GameObject::InverseTransformPoint(Vec2 world) const {
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     component->_gameObject = this;
     Component& ref = *component;
+    ForgetFound();
     _components.push_back(std::move(component));
     _world->OnComponentAttached(ref);
     return ref;
+}
+
+void GameObject::Remember(const std::type_info* type, Component* found) const {
+    for (auto& entry : _found)
+        if (entry.first == type) {
+            entry.second = found;
+            return;
+        }
+    _found.emplace_back(type, found);
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -95,6 +96,12 @@ private:
     GameObject* _parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    // GetComponent's answers by type: contact handlers ask for the other object's components on
+    // every contact, and each dynamic_cast that fails compares type names. Forgotten whenever the
+    // list of components changes; an answer marked for destruction since is looked up again.
+    mutable std::vector<std::pair<const std::type_info*, Component*>> _found;
+    void Remember(const std::type_info* type, Component* found) const;
+    void ForgetFound() { _found.clear(); }
     bool _activeSelf = true;
     std::string _tag = "Untagged";
     int _layer = 0;
@@ -115,9 +122,17 @@ T& GameObject::AddComponent(Args&&... args) {
 
 template <typename T>
 T* GameObject::GetComponent() const {
+    const std::type_info* type = &typeid(T);
+    for (const auto& [asked, found] : _found)
+        if (asked == type && (!found || !found->IsDestroying())) return static_cast<T*>(found);
+    T* result = nullptr;
     for (const auto& c : _components)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroying()) return t;
-    return nullptr;
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroying()) {
+            result = t;
+            break;
+        }
+    Remember(type, result);
+    return result;
 }
 
 template <typename T>

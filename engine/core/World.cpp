@@ -330,8 +330,9 @@ void World::SweepDestroyed() {
                 component->_destroyed = true;
                 component->OnDestroy();
             }
-            auto& list = component->GetGameObject()._components;
-            std::erase_if(list, [&](const auto& c) { return c.get() == component; });
+            GameObject& owner = component->GetGameObject();
+            owner.ForgetFound();
+            std::erase_if(owner._components, [&](const auto& c) { return c.get() == component; });
         }
     }
 }

@@ -115,3 +115,31 @@ TEST(Color, WebColoursParseInTheirFourFormsAndAnythingElseIsRejected) {
     for (const char* bad : {"FF0000", "#GG0000", "#12345", "#123456789", "#"}) EXPECT_FALSE(engine::Color::ParseHtml(bad)) << bad;
     EXPECT_EQ(engine::Color(0.25f, 0, 0.75f).ToHex(), "#4000BF");
 }
+
+namespace {
+struct Part : engine::Component {};
+struct SpecialPart : Part {};
+struct Other : engine::Component {};
+}  // namespace
+
+// GetComponent keeps its answers, so they must follow every change to the object's components: a
+// miss answered again once the component arrives, a destroyed one passed over at once and gone
+// after the sweep, a base type answered by the first component deriving from it.
+TEST(Lifecycle, GetComponentFollowsComponentsAddedAndDestroyed) {
+    World world;
+    GameObject& o = world.CreateObject("o");
+    EXPECT_EQ(o.GetComponent<Part>(), nullptr);
+    auto& special = o.AddComponent<SpecialPart>();
+    EXPECT_EQ(o.GetComponent<Part>(), &special);
+    auto& plain = o.AddComponent<Part>();
+    EXPECT_EQ(o.GetComponent<Part>(), &special) << "the first that is a Part";
+    EXPECT_EQ(o.GetComponent<Other>(), nullptr);
+
+    world.Destroy(&special);
+    EXPECT_EQ(o.GetComponent<Part>(), &plain) << "marked for destruction";
+    EXPECT_EQ(o.GetComponent<SpecialPart>(), nullptr);
+    world.Frame(0.0);
+    EXPECT_EQ(o.GetComponent<Part>(), &plain) << "after the sweep";
+    auto& other = o.AddComponent<Other>();
+    EXPECT_EQ(o.GetComponent<Other>(), &other);
+}
