@@ -12,6 +12,7 @@
 #include "engine/ui/UISprite.h"
 #include "frame/ButtonAssistant.h"
 #include "rewards/RewardArt.h"
+#include "rewards/RouletteSkinAnimation.h"
 #include "rewards/SparkleBurst.h"
 
 using engine::GameObject;
@@ -212,4 +213,43 @@ CollectGemEffect& RewardWidgets::FlyingGems(GameObject& parent, GameObject* sour
         effect.gemValueLable = &label;
     }
     return effect;
+}
+
+RouletteSkinAnimation& RewardWidgets::SkinReveal(engine::GameObject& parent, engine::Vec3 at,
+                                                 const SkinRevealLayout& layout) {
+    engine::World& world = parent.GetWorld();
+    engine::GameObject& reveal = world.CreateObject("GetSkinEffect", &parent);
+    reveal.SetLocalPosition(at);
+    auto& animation = reveal.AddComponent<RouletteSkinAnimation>();
+    {
+        engine::GameObject& glow = world.CreateObject("Background", &reveal);
+        auto& sprite = glow.AddComponent<engine::UISprite>(RewardArt::RAYS);
+        sprite.SetSize(layout.raysSize);
+        sprite.SetDepth(layout.depth);
+        animation.skinBackground = &glow;
+        if (layout.turningRays) {
+            animation.tweeners.push_back(&Spinner(glow, 12));
+            animation.tweeners.push_back(&Fader(glow, 0, 1, 0.3f));
+        }
+    }
+    {
+        engine::GameObject& icon = world.CreateObject("Icon", &reveal);
+        icon.SetLocalPosition({0, layout.iconY, 0});
+        auto& sprite = icon.AddComponent<engine::UISprite>(RewardArt::SkinPicture(1));
+        sprite.SetSize(layout.iconSize);
+        sprite.SetDepth(layout.depth + 1);
+        animation.skinIconRenderers.push_back(&sprite);
+        animation.tweeners.push_back(&Popper(icon, 0.45f));
+    }
+    {
+        engine::GameObject& caption = world.CreateObject("Caption", &reveal);
+        caption.SetLocalPosition({0, layout.captionY, 0});
+        auto& label = caption.AddComponent<engine::UILabel>("New glass!", 60);
+        label.SetBold(true);
+        label.SetOutline(RewardArt::INK, 4);
+        label.SetDepth(layout.depth + 1);
+        animation.tweeners.push_back(&Popper(caption, 0.35f, 0.2f));
+    }
+    animation.particles.push_back(&Sparkles(reveal, layout.depth + 1, false));
+    return animation;
 }

@@ -17,6 +17,7 @@ class UISprite;
 }  // namespace engine
 class ButtonAssistant;
 class CollectGemEffect;
+class RouletteSkinAnimation;
 class SparkleBurst;
 
 class RewardWidgets {
@@ -33,6 +34,17 @@ public:
         engine::TweenScale* enter;
     };
 
+    // How a new glass is shown off: rays behind (turning, or still where a glow is behind already),
+    // the glass's picture popping in, its caption below, a burst of sparkles.
+    struct SkinRevealLayout {
+        engine::Vec2 raysSize;
+        bool turningRays = false;
+        engine::Vec2 iconSize;
+        float iconY = 0;
+        float captionY = 0;
+        int depth = 0;  // the rays; the rest one above
+    };
+
     static constexpr float APPEAR_TIME = 0.35f;
 
     // A dim over the whole screen that also keeps taps from reaching the screens below.
@@ -47,6 +59,8 @@ public:
     static engine::TweenAlpha& Fader(engine::GameObject& object, float from, float to, float duration);
     // A steady clockwise turn, one turn per secondsPerTurn.
     static engine::TweenRotation& Spinner(engine::GameObject& object, float secondsPerTurn);
+    // The reveal of a new glass as a child "GetSkinEffect" of parent, at `at`.
+    static RouletteSkinAnimation& SkinReveal(engine::GameObject& parent, engine::Vec3 at, const SkinRevealLayout& layout);
     // Gold sparkles round the object's centre: one burst, or a gentle stream when looping.
     static SparkleBurst& Sparkles(engine::GameObject& parent, int depth, bool loop);
     // The video button: green face, play mark, label; it pulses while it waits.

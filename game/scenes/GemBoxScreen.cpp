@@ -54,7 +54,6 @@ enum Depth {
     BUTTON = 10,
     BUTTON_TEXT = 11,
     REVEAL = 20,
-    REVEAL_FRONT = 21,
     CONFETTI = 30,
     FLYING_GEMS = 40,
 };
@@ -119,39 +118,9 @@ ChestAnimation& BuildChest(GameObject& card) {
     return animation;
 }
 
+// Still rays: the box's own glow turns behind them already.
 RouletteSkinAnimation& BuildSkinReveal(GameObject& parent, Vec3 at) {
-    engine::World& world = parent.GetWorld();
-    GameObject& reveal = world.CreateObject("GetSkinEffect", &parent);
-    reveal.SetLocalPosition(at);
-    auto& animation = reveal.AddComponent<RouletteSkinAnimation>();
-    {
-        // Shown only by a reveal with a background; the box's own glow is behind it already.
-        GameObject& glow = world.CreateObject("Background", &reveal);
-        auto& sprite = glow.AddComponent<engine::UISprite>(RewardArt::RAYS);
-        sprite.SetSize(RAYS_SIZE);
-        sprite.SetDepth(REVEAL);
-        animation.skinBackground = &glow;
-    }
-    {
-        GameObject& icon = world.CreateObject("Icon", &reveal);
-        icon.SetLocalPosition({0, 40, 0});
-        auto& sprite = icon.AddComponent<engine::UISprite>(RewardArt::SkinPicture(1));
-        sprite.SetSize(REVEAL_ICON);
-        sprite.SetDepth(REVEAL_FRONT);
-        animation.skinIconRenderers.push_back(&sprite);
-        animation.tweeners.push_back(&RewardWidgets::Popper(icon, 0.45f));
-    }
-    {
-        GameObject& caption = world.CreateObject("Caption", &reveal);
-        caption.SetLocalPosition({0, -230, 0});
-        auto& label = caption.AddComponent<engine::UILabel>("New glass!", 60);
-        label.SetBold(true);
-        label.SetOutline(RewardArt::INK, 4);
-        label.SetDepth(REVEAL_FRONT);
-        animation.tweeners.push_back(&RewardWidgets::Popper(caption, 0.35f, 0.2f));
-    }
-    animation.particles.push_back(&RewardWidgets::Sparkles(reveal, REVEAL_FRONT, false));
-    return animation;
+    return RewardWidgets::SkinReveal(parent, at, {RAYS_SIZE, false, REVEAL_ICON, 40, -230, REVEAL});
 }
 
 }  // namespace

@@ -58,7 +58,6 @@ enum Depth {
     BUTTON = 10,
     BUTTON_TEXT = 11,
     REVEAL = 20,
-    REVEAL_FRONT = 21,
     CONFETTI = 30,
     FLYING_GEMS = 40,
 };
@@ -152,38 +151,7 @@ RouletteWidget& BuildWheel(GameObject& card) {
 }
 
 RouletteSkinAnimation& BuildSkinReveal(GameObject& parent, Vec3 at) {
-    engine::World& world = parent.GetWorld();
-    GameObject& reveal = world.CreateObject("GetSkinEffect", &parent);
-    reveal.SetLocalPosition(at);
-    auto& animation = reveal.AddComponent<RouletteSkinAnimation>();
-    {
-        GameObject& glow = world.CreateObject("Background", &reveal);
-        auto& sprite = glow.AddComponent<engine::UISprite>(RewardArt::RAYS);
-        sprite.SetSize({900, 900});
-        sprite.SetDepth(REVEAL);
-        animation.skinBackground = &glow;
-        animation.tweeners.push_back(&RewardWidgets::Spinner(glow, 12));
-        animation.tweeners.push_back(&RewardWidgets::Fader(glow, 0, 1, 0.3f));
-    }
-    {
-        GameObject& icon = world.CreateObject("Icon", &reveal);
-        auto& sprite = icon.AddComponent<engine::UISprite>(RewardArt::SkinPicture(1));
-        sprite.SetSize(REVEAL_ICON);
-        sprite.SetDepth(REVEAL_FRONT);
-        animation.skinIconRenderers.push_back(&sprite);
-        animation.tweeners.push_back(&RewardWidgets::Popper(icon, 0.45f));
-    }
-    {
-        GameObject& caption = world.CreateObject("Caption", &reveal);
-        caption.SetLocalPosition({0, -290, 0});
-        auto& label = caption.AddComponent<engine::UILabel>("New glass!", 60);
-        label.SetBold(true);
-        label.SetOutline(RewardArt::INK, 4);
-        label.SetDepth(REVEAL_FRONT);
-        animation.tweeners.push_back(&RewardWidgets::Popper(caption, 0.35f, 0.2f));
-    }
-    animation.particles.push_back(&RewardWidgets::Sparkles(reveal, REVEAL_FRONT, false));
-    return animation;
+    return RewardWidgets::SkinReveal(parent, at, {{900, 900}, true, REVEAL_ICON, 0, -290, REVEAL});
 }
 
 }  // namespace
