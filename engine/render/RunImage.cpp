@@ -244,7 +244,10 @@ void RunImage::BlendDoubledInto(SDL_Surface* target, int x, int y, const SDL_Rec
     int cx0 = std::max({clip.x, 0, x}), cx1 = std::min({clip.x + clip.w, target->w, x + 2 * _width});
     int cy0 = std::max({clip.y, 0, y}), cy1 = std::min({clip.y + clip.h, target->h, y + 2 * _height});
     if (cx1 <= cx0 || cy1 <= cy0) return;
-    std::vector<std::uint32_t> half(static_cast<std::size_t>(_width) + 2), full(static_cast<std::size_t>(2 * _width));
+    // Scratch rows kept between calls: the liquid doubles a score of tiles every frame.
+    static thread_local std::vector<std::uint32_t> half, full;
+    half.resize(static_cast<std::size_t>(_width) + 2);
+    full.resize(static_cast<std::size_t>(2 * _width));
     for (int ty = cy0; ty < cy1; ++ty) {
         int oy = ty - y, sy = oy / 2;
         int near = oy % 2 == 0 ? std::max(sy - 1, 0) : std::min(sy + 1, _height - 1);
@@ -263,7 +266,9 @@ void RunImage::Fill(SDL_Surface* target, const SDL_Rect& rect, std::uint32_t arg
     int y0 = std::max(rect.y, 0), y1 = std::min(rect.y + rect.h, target->h);
     if (x1 <= x0 || y1 <= y0) return;
     bool opaque = argb >> 24 == 255;
-    std::vector<std::uint32_t> colour(opaque ? 0 : static_cast<std::size_t>(x1 - x0), Premultiplied(argb));
+    // One row of the colour to blend from, kept between calls: anti-aliased edges are fills too.
+    static thread_local std::vector<std::uint32_t> colour;
+    if (!opaque) colour.assign(static_cast<std::size_t>(x1 - x0), Premultiplied(argb));
     for (int y = y0; y < y1; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + y * target->pitch) + x0;
         if (opaque) std::fill_n(row, x1 - x0, argb);

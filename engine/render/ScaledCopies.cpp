@@ -1,5 +1,7 @@
 #include "engine/render/ScaledCopies.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -11,13 +13,16 @@ constexpr std::size_t BYTE_LIMIT = 24u << 20;
 
 }  // namespace
 
-const RunImage& ScaledCopies::Get(const Key& key, const std::function<RunImage()>& make) {
-    if (auto it = _copies.find(key); it != _copies.end()) {
-        it->second.lastUsed = _frame;
-        return *it->second.image;
-    }
+const RunImage* ScaledCopies::Find(const Key& key) {
+    auto it = _copies.find(key);
+    if (it == _copies.end()) return nullptr;
+    it->second.lastUsed = _frame;
+    return it->second.image.get();
+}
+
+const RunImage& ScaledCopies::Add(const Key& key, RunImage image) {
     Copy& copy = _copies[key];
-    copy = Copy{std::make_unique<RunImage>(make()), _frame};
+    copy = Copy{std::make_unique<RunImage>(std::move(image)), _frame};
     copy.bytes = copy.image->Bytes();
     _bytes += copy.bytes;
     while (_bytes > BYTE_LIMIT && _copies.size() > 1) DropOldest(key);

@@ -6,7 +6,6 @@
 // size it is drawn, and the device blends that at its own size.
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -30,8 +29,10 @@ public:
         bool operator<(const Key& o) const { return Tie() < o.Tie(); }
     };
 
-    // The copy for `key`, made by `make` on first use.
-    const RunImage& Get(const Key& key, const std::function<RunImage()>& make);
+    // The copy kept for `key` (now counted as drawn this frame), or null.
+    const RunImage* Find(const Key& key);
+    // Keeps `image` as the copy for `key`.
+    const RunImage& Add(const Key& key, RunImage image);
     // Once per drawn frame: forgets copies not drawn for a while, and the oldest beyond the limit.
     void EndFrame();
     void Clear() { _copies.clear(), _bytes = 0; }

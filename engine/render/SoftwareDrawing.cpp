@@ -55,7 +55,9 @@ bool RenderDevice::BlendImage(const Texture& texture, const SDL_Rect& src, const
         // Rewritten every frame: a kept copy would be stale at the next.
         drawn = &once.emplace(make());
     } else if (!plain) {
-        drawn = &_copies.Get({texture.Serial(), texture.Version(), src.x, src.y, src.w, src.h, dst.w, dst.h, flip, rgb}, make);
+        ScaledCopies::Key key{texture.Serial(), texture.Version(), src.x, src.y, src.w, src.h, dst.w, dst.h, flip, rgb};
+        drawn = _copies.Find(key);
+        if (!drawn) drawn = &_copies.Add(key, make());
     }
     // What SDL has queued lies under this image.
     SDL_RenderFlush(_renderer);
