@@ -13,7 +13,6 @@
 #include "DropPile.h"
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
-#include "engine/liquid/MetaballField.h"
 #include "engine/liquid/MetaballRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -31,54 +30,6 @@ constexpr float PILE_BOTTOM = -5.5f;                             // the glass's 
 constexpr int DROPS = 1000;
 constexpr double BUDGET_MS = 3;
 constexpr double GOAL_MS = 1;
-
-// The CPU half alone, as the renderer does it for the same drops: the field over the pixel box around
-// the blobs, then every 64-pixel tile shaded, with no texture upload and no drawing. On a phone the
-// other half (upload and blending the tiles) is the GPU's; on the software renderer it is the CPU's.
-class FieldOnly {
-public:
-    explicit FieldOnly(const std::vector<engine::Vec2>& rest, float radius) : _rest(rest), _radius(radius) {}
-
-    double Frame(int frame) {
-        const float pixelsPerUnit = HEIGHT / (2 * CAMERA_SIZE);
-        Stopwatch watch;
-        _blobs.clear();
-        float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
-        float reach = engine::MetaballField::ReachFor(_radius * pixelsPerUnit);
-        for (std::size_t i = 0; i < _rest.size(); ++i) {
-            float wobble = 0.01f * std::sin(0.37f * static_cast<float>(i) + 0.9f * static_cast<float>(frame));
-            engine::Vec2 p{WIDTH / 2 + (_rest[i].x + wobble) * pixelsPerUnit,
-                           HEIGHT / 2 - (_rest[i].y + PILE_BOTTOM + wobble) * pixelsPerUnit};
-            _blobs.push_back(p);
-            lo[0] = std::min(lo[0], p.x - reach);
-            lo[1] = std::min(lo[1], p.y - reach);
-            hi[0] = std::max(hi[0], p.x + reach);
-            hi[1] = std::max(hi[1], p.y + reach);
-        }
-        engine::PixelBox box{std::max(0, static_cast<int>(lo[0])), std::max(0, static_cast<int>(lo[1])),
-                             std::min(WIDTH, static_cast<int>(hi[0]) + 1), std::min(HEIGHT, static_cast<int>(hi[1]) + 1)};
-        _field.Begin(box);
-        for (engine::Vec2 p : _blobs) _field.Add(p, reach);
-        engine::MetaballStyle style;
-        style.outlinePixels = 1.75f;
-        style.bandPixels = 9;
-        int tiles = 0;
-        for (int ty = box.y0; ty < box.y1; ty += engine::MetaballRenderer::TILE)
-            for (int tx = box.x0; tx < box.x1; tx += engine::MetaballRenderer::TILE) {
-                engine::PixelBox tile{tx, ty, tx + engine::MetaballRenderer::TILE, ty + engine::MetaballRenderer::TILE};
-                tiles += _field.Shade(tile, style, _rgba) != engine::MetaballField::TileContent::Empty;
-            }
-        KeepAlive(tiles);
-        return watch.Milliseconds();
-    }
-
-private:
-    std::vector<engine::Vec2> _rest;
-    float _radius;
-    std::vector<engine::Vec2> _blobs;
-    engine::MetaballField _field;
-    std::vector<std::uint32_t> _rgba;
-};
 
 class LiquidScene {
 public:
@@ -106,7 +57,6 @@ public:
     }
 
     bool Open() const { return _renderer->IsOpen(); }
-    FieldOnly MakeFieldOnly() const { return FieldOnly(_rest, _radius); }
 
     // One frame; returns its whole time in ms.
     double Frame(bool withLiquid) {
@@ -124,6 +74,8 @@ public:
         return watch.Milliseconds();
     }
     double LiquidMs() const { return _liquid->LastMicroseconds() / 1000.0; }
+    // The CPU half, as the renderer counts it: the field and the shaded tiles, before any upload.
+    double ShadeMs() const { return _liquid->LastShadeMicroseconds() / 1000.0; }
     int Tiles() const { return _liquid->LastTileCount(); }
     engine::World& World() { return _world; }
 
@@ -149,15 +101,14 @@ void LiquidFigures(Report& report, const BenchOptions& options) {
     for (int i = 0; i < 5; ++i) scene.Frame(true);  // tile textures made, caches warm
     std::vector<double> liquid, whole, empty, field, added;
     int tiles = 0;
-    FieldOnly cpuHalf = scene.MakeFieldOnly();
     // Frames with and without the liquid alternate, so both see the same machine.
     for (int i = 0; i < frames; ++i) {
         whole.push_back(scene.Frame(true));
         liquid.push_back(scene.LiquidMs());
+        field.push_back(scene.ShadeMs());
         tiles = scene.Tiles();
         empty.push_back(scene.Frame(false));
         added.push_back(whole.back() - empty.back());
-        field.push_back(cpuHalf.Frame(i));
     }
     // What the liquid adds to a frame: each frame with it against the next one without.
     double ms = Median(added);

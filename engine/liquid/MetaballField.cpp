@@ -152,6 +152,19 @@ MetaballField::CellKind MetaballField::Classify(int i, int j, const MetaballStyl
     return WetAbove(i, j, bandRows) ? CellKind::Fill : CellKind::Body;
 }
 
+void MetaballField::FillCells(int first, int last, int j, const PixelBox& tile, const MetaballStyle& style,
+                              std::vector<std::uint32_t>& rgba) const {
+    int px0 = std::max(tile.x0, _box.x0 + first * _cell), px1 = std::min({tile.x1, _box.x1, _box.x0 + (last + 1) * _cell});
+    int cy = _box.y0 + j * _cell;
+    int py0 = std::max(tile.y0, cy), py1 = std::min({tile.y1, _box.y1, cy + _cell});
+    if (px1 <= px0) return;
+    const std::uint32_t solid = Pack(style.fill, 1);
+    for (int py = py0; py < py1; ++py) {
+        std::uint32_t* out = &rgba[static_cast<std::size_t>(py - tile.y0) * tile.Width() + (px0 - tile.x0)];
+        std::fill(out, out + (px1 - px0), solid);
+    }
+}
+
 void MetaballField::ShadeCell(int i, int j, CellKind kind, bool band, const PixelBox& tile,
                               const MetaballStyle& style, std::vector<std::uint32_t>& rgba) const {
     // The cell's pixels inside both the tile and the area (nothing is drawn outside the area).
@@ -159,7 +172,6 @@ void MetaballField::ShadeCell(int i, int j, CellKind kind, bool band, const Pixe
     int px0 = std::max(tile.x0, cx), px1 = std::min({tile.x1, _box.x1, cx + _cell});
     int py0 = std::max(tile.y0, cy), py1 = std::min({tile.y1, _box.y1, cy + _cell});
     const int w = tile.Width();
-    const std::uint32_t solid = Pack(style.fill, 1);
     // The cell's bilinear patch: f = f00 + u·dx + v·(dy + u·dxy), u and v in 0 … 1 across it.
     float f00 = Node(i, j), dx = Node(i + 1, j) - f00, dy = Node(i, j + 1) - f00;
     float dxy = Node(i + 1, j + 1) - Node(i + 1, j) - dy;
@@ -172,10 +184,6 @@ void MetaballField::ShadeCell(int i, int j, CellKind kind, bool band, const Pixe
     std::fill(depthRow, depthRow + MAX_COLUMNS, -1);
     for (int py = py0; py < py1; ++py) {
         std::uint32_t* out = &rgba[static_cast<std::size_t>(py - tile.y0) * w + (px0 - tile.x0)];
-        if (kind == CellKind::Fill) {
-            std::fill(out, out + (px1 - px0), solid);
-            continue;
-        }
         float v = (static_cast<float>(py - cy) + 0.5f) * step;
         float y = static_cast<float>(py) + 0.5f;
         for (int px = px0; px < px1; ++px, ++out) {
@@ -231,13 +239,23 @@ MetaballField::TileContent MetaballField::Shade(const PixelBox& tile, const Meta
 
     // Clear pixels carry the fill's colour, so a filtered edge never blends towards black.
     rgba.assign(static_cast<std::size_t>(tile.Width()) * tile.Height(), Pack(style.fill, 0));
-    for (int j = j0; j <= j1; ++j)
+    for (int j = j0; j <= j1; ++j) {
+        const CellKind* kinds = &_kinds[static_cast<std::size_t>(j - j0) * columns];
         for (int i = i0; i <= i1; ++i) {
-            CellKind kind = _kinds[static_cast<std::size_t>(j - j0) * columns + (i - i0)];
+            CellKind kind = kinds[i - i0];
             if (kind == CellKind::Outside) continue;
+            if (kind == CellKind::Fill) {
+                // Most cells of a tile with an edge are plain fill: a run of them is filled row by row.
+                int last = i;
+                while (last < i1 && kinds[last + 1 - i0] == CellKind::Fill) ++last;
+                FillCells(i, last, j, tile, style, rgba);
+                i = last;
+                continue;
+            }
             bool band = kind == CellKind::Body || (kind == CellKind::Edge && !WetAbove(i, j, bandRows));
             ShadeCell(i, j, kind, band, tile, style, rgba);
         }
+    }
     return TileContent::Pixels;
 }
 

@@ -73,6 +73,9 @@ private:
     // What the pixels of cell (i, j) need: nothing, the plain fill, the fill with the band
     // looked up per pixel, or the full edge shading.
     CellKind Classify(int i, int j, const MetaballStyle& style, int bandRows) const;
+    // Cells first … last of row j, all plain fill.
+    void FillCells(int first, int last, int j, const PixelBox& tile, const MetaballStyle& style,
+                   std::vector<std::uint32_t>& rgba) const;
     void ShadeCell(int i, int j, CellKind kind, bool band, const PixelBox& tile, const MetaballStyle& style,
                    std::vector<std::uint32_t>& rgba) const;
     // Pixels from (x, y), whose field value is `value`, up to the liquid's edge; more than `limit`

@@ -19,13 +19,6 @@ Color Lighter(const Color& c, float amount) {
     return {c.r + (1 - c.r) * amount, c.g + (1 - c.g) * amount, c.b + (1 - c.b) * amount, c.a};
 }
 
-std::uint32_t Packed(const Color& c) {
-    std::uint32_t packed = 0;
-    for (float channel : {c.r, c.g, c.b, c.a})
-        packed = packed << 8 | static_cast<std::uint32_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
-    return packed;
-}
-
 }  // namespace
 
 MetaballRenderer::MetaballRenderer() = default;
@@ -114,7 +107,6 @@ void MetaballRenderer::Draw(RenderContext& context) {
     }
     _lastShadeMicroseconds =
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started).count();
-    Texture* solid = SolidTexture(style.fill);
     for (std::size_t i = 0; i < used; ++i)
         if (Texture* texture = TileTexture(i)) texture->UpdatePixels(_pixels[i].data(), TILE * 4);
     _lastTiles = static_cast<int>(used);
@@ -125,11 +117,14 @@ void MetaballRenderer::Draw(RenderContext& context) {
     //    neighbouring tiles meet exactly.
     RenderContext pixels = context.InSpace(Affine2::Scale({1, -1}));
     for (const Piece& piece : _plan) {
-        Texture* texture = piece.texture < 0 ? solid : TileTexture(static_cast<std::size_t>(piece.texture));
-        if (!texture) continue;
-        pixels.DrawTexture(*texture, Rect{static_cast<float>(piece.x) * texel,
-                                          -static_cast<float>(piece.y + TILE) * texel,
-                                          static_cast<float>(piece.width) * texel, static_cast<float>(TILE) * texel});
+        Rect rect{static_cast<float>(piece.x) * texel, -static_cast<float>(piece.y + TILE) * texel,
+                  static_cast<float>(piece.width) * texel, static_cast<float>(TILE) * texel};
+        // Plain fill is a fill: no texture to stretch, and in software an opaque one is a row copy.
+        if (piece.texture < 0) {
+            pixels.FillRect(rect, style.fill);
+            continue;
+        }
+        if (Texture* texture = TileTexture(static_cast<std::size_t>(piece.texture))) pixels.DrawTexture(*texture, rect);
     }
 }
 
@@ -142,24 +137,8 @@ Texture* MetaballRenderer::TileTexture(std::size_t index) {
     return _tiles[index].get();
 }
 
-Texture* MetaballRenderer::SolidTexture(const Color& fill) {
-    if (!_solid || !_solid->IsValid()) {
-        auto* renderer = GetWorld().GetSubsystem<Renderer>();
-        if (!renderer) return nullptr;
-        _solid = renderer->CreateTexture(SOLID_SIZE, SOLID_SIZE);
-        _solidColor.reset();
-    }
-    if (!_solidColor || !(*_solidColor == fill)) {
-        std::vector<std::uint32_t> pixels(SOLID_SIZE * SOLID_SIZE, Packed(fill));
-        _solid->UpdatePixels(pixels.data(), SOLID_SIZE * 4);
-        _solidColor = fill;
-    }
-    return _solid.get();
-}
-
 void MetaballRenderer::OnDestroy() {
     _tiles.clear();
-    _solid.reset();
 }
 
 }  // namespace engine

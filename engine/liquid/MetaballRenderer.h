@@ -15,9 +15,9 @@
 //
 // Cost. The liquid is shaded in texels of TexelPixels() target pixels (2 by default) from a field
 // with a node every CellTexels() texels (3 by default), over the box around the circles only,
-// clipped to the view and to ClipRect() when one is set, in tiles of 64 texels: tiles holding an
+// clipped to the view and to ClipRect() when one is set, in tiles of 32 texels: tiles holding an
 // edge are shaded texel by texel and uploaded (streaming textures), tiles of plain fill are drawn
-// from one small texture, empty tiles are skipped. Outline and band widths are given for a
+// as filled rectangles, empty tiles are skipped. Outline and band widths are given for a
 // 1920-pixel-high view and scale with it.
 #include <functional>
 #include <memory>
@@ -49,7 +49,9 @@ public:
     static constexpr float STROKE_DARKEN = 0.18f;    // the outline is this much darker than "_StrokeColor"
     static constexpr float BAND_LIGHTEN = 0.22f;     // the band mixes this much white into the fill
     static constexpr float REFERENCE_HEIGHT = 1920;  // view height the pixel widths below are given for
-    static constexpr int TILE = 64;                  // tile side in texels
+    // Tile side in texels. Smaller tiles leave more of a body's inside to plain fills, so less is
+    // shaded, uploaded and blended; 32 against 64 halves that for a glass of drops.
+    static constexpr int TILE = 32;
 
     // Called once per drawn frame to append this frame's circles; replaces Blobs().
     void SetSource(BlobSource source) { _source = std::move(source); }
@@ -88,10 +90,7 @@ public:
     void OnDestroy() override;
 
 private:
-    static constexpr int SOLID_SIZE = 4;
     Texture* TileTexture(std::size_t index);
-    // A small texture of the plain fill, redrawn when the colour changes.
-    Texture* SolidTexture(const Color& fill);
 
     BlobSource _source;
     std::vector<Blob> _blobs;
@@ -110,8 +109,6 @@ private:
     std::vector<Piece> _plan;
     std::vector<std::vector<std::uint32_t>> _pixels;  // the shaded tiles of this frame (reused)
     std::vector<std::unique_ptr<Texture>> _tiles;  // reused from frame to frame
-    std::unique_ptr<Texture> _solid;
-    std::optional<Color> _solidColor;
     int _lastBlobs = 0;
     int _lastTiles = 0;
     double _lastMicroseconds = 0;

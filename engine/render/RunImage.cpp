@@ -126,6 +126,29 @@ void OverRow(const std::uint32_t* src, std::uint32_t* dst, int count, std::uint3
     for (; i < count; ++i) dst[i] = Over(Fade(src[i], alpha), dst[i]);
 }
 
+// 0xRRGGBBAA with straight alpha to premultiplied 0xAARRGGBB, `count` pixels.
+void PremultiplyRgbaRow(const std::uint32_t* in, std::uint32_t* out, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    // The colour lanes are multiplied by alpha, the alpha lane by 255 (so it stays as it is).
+    const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    auto two = [&](__m128i p) {
+        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, 0xFF), 0xFF);
+        __m128i by = _mm_or_si128(_mm_and_si128(a, colourLanes), alphaLanes);
+        return Div255(_mm_mullo_epi16(p, by));
+    };
+    for (; i + 4 <= count; i += 4) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        v = _mm_or_si128(_mm_srli_epi32(v, 8), _mm_slli_epi32(v, 24));
+        __m128i lo = two(_mm_unpacklo_epi8(v, zero)), hi = two(_mm_unpackhi_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < count; ++i) out[i] = Premultiplied(in[i] >> 8 | in[i] << 24);
+}
+
 // a · 3/4 + b · 1/4 per byte: the weights of a pixel and its neighbour when doubling.
 std::uint32_t Quarter(std::uint32_t a, std::uint32_t b) {
     std::uint32_t out = 0;
@@ -180,6 +203,15 @@ RunImage::RunImage(std::vector<std::uint32_t> argb, int width, int height)
 RunImage::RunImage(std::vector<std::uint32_t> premultiplied, int width, int height, Premultiply)
     : _pixels(std::move(premultiplied)), _width(std::max(width, 0)), _height(std::max(height, 0)) {
     _pixels.resize(static_cast<std::size_t>(_width) * _height);
+}
+
+void RunImage::AssignRgba(const std::uint32_t* rgba, int pitch) {
+    for (int y = 0; y < _height; ++y) {
+        const auto* in = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(rgba) + y * pitch);
+        PremultiplyRgbaRow(in, _pixels.data() + static_cast<std::size_t>(y) * _width, _width);
+    }
+    _runs.clear();
+    _rowRuns.clear();
 }
 
 std::vector<std::uint32_t> RunImage::Straight() const {

@@ -17,6 +17,11 @@ public:
     // argb: width × height values, rows packed, straight alpha.
     RunImage(std::vector<std::uint32_t> argb, int width, int height);
 
+    // Replaces every pixel from width × height values of 0xRRGGBBAA (straight alpha), rows `pitch`
+    // bytes apart: reordered and premultiplied in one pass into the pixels already held, for
+    // images rewritten every frame.
+    void AssignRgba(const std::uint32_t* rgba, int pitch);
+
     int Width() const { return _width; }
     int Height() const { return _height; }
     std::size_t Bytes() const { return _pixels.size() * 4 + _runs.size() * sizeof(Run); }

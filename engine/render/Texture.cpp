@@ -54,7 +54,7 @@ bool Texture::UpdatePixels(const std::uint32_t* rgba, int pitch) {
     if (!IsValid() || !rgba) return false;
     ++_version;
     if (!_texture) {
-        KeepArgb(ConvertAll(rgba, pitch));
+        KeepRgba(rgba, pitch);
         return true;
     }
     auto row = [&](int y) { return reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(rgba) + y * pitch); };
@@ -65,7 +65,7 @@ bool Texture::UpdatePixels(const std::uint32_t* rgba, int pitch) {
         auto* dst = static_cast<std::uint8_t*>(pixels);
         for (int y = 0; y < _height; ++y) ToArgb(row(y), reinterpret_cast<std::uint32_t*>(dst + y * dstPitch), _width);
         SDL_UnlockTexture(_texture);
-        if (_keepImage) KeepArgb(ConvertAll(rgba, pitch));
+        if (_keepImage) KeepRgba(rgba, pitch);
         return true;
     }
     std::vector<std::uint32_t> argb = ConvertAll(rgba, pitch);
@@ -83,7 +83,15 @@ std::vector<std::uint32_t> Texture::ConvertAll(const std::uint32_t* rgba, int pi
 }
 
 void Texture::KeepArgb(std::vector<std::uint32_t> argb) {
+    _written.reset();
     _image = std::make_shared<RunImage>(std::move(argb), _width, _height);
+}
+
+void Texture::KeepRgba(const std::uint32_t* rgba, int pitch) {
+    if (!_written || _image != _written)
+        _written = std::make_shared<RunImage>(std::vector<std::uint32_t>(static_cast<std::size_t>(_width) * _height), _width, _height);
+    _written->AssignRgba(rgba, pitch);
+    _image = _written;
 }
 
 }  // namespace engine

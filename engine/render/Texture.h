@@ -44,7 +44,10 @@ public:
     bool BelongsTo(const std::shared_ptr<int>& owner) const { return !_owner.expired() && _owner.lock() == owner; }
     // What a device that draws in memory draws from.
     const RunImage* Image() const { return _image.get(); }
-    void SetImage(std::shared_ptr<const RunImage> image) { _image = std::move(image); }
+    void SetImage(std::shared_ptr<const RunImage> image) {
+        _image = std::move(image);
+        _written.reset();
+    }
     static std::unique_ptr<Texture> Adopt(SDL_Texture* texture, int width, int height, TextureAccess access,
                                           const std::shared_ptr<int>& owner);
     // For a device that draws in memory: a texture that is only its kept image, with no SDL
@@ -58,6 +61,9 @@ private:
     Texture(SDL_Texture* texture, int width, int height, TextureAccess access, const std::shared_ptr<int>& owner);
     std::vector<std::uint32_t> ConvertAll(const std::uint32_t* rgba, int pitch) const;
     void KeepArgb(std::vector<std::uint32_t> argb);
+    // The same from the caller's pixels, rewriting the image this texture made last time when it
+    // is still the one kept: no allocation for a texture rewritten every frame.
+    void KeepRgba(const std::uint32_t* rgba, int pitch);
     mutable SDL_Texture* _texture;  // null for an in-memory texture not yet drawn by SDL
     int _width, _height;
     TextureAccess _access;
@@ -66,6 +72,7 @@ private:
     std::uint32_t _version = 0;
     bool _keepImage = false;
     std::shared_ptr<const RunImage> _image;
+    std::shared_ptr<RunImage> _written;  // the image UpdatePixels made, while it is _image
 };
 
 }  // namespace engine

@@ -111,3 +111,25 @@ TEST(RunImage, DoubledBlendLeansEachHalfToItsNeighbour) {
             EXPECT_NEAR(Channel(target.At(x, y), 16), want, 2) << x << "," << y;
         }
 }
+
+TEST(RunImage, RewritingFromRgbaMatchesMakingFromArgb) {
+    // Two rows of 11 pixels, 13 apart (a pitch wider than the image), so the four-at-a-time path
+    // and the tail both run, and every kind of alpha.
+    const std::vector<std::uint32_t> argb = {
+        Argb(0, 9, 9, 9),     Argb(255, 200, 10, 30), Argb(128, 255, 0, 0), Argb(64, 0, 255, 0),
+        Argb(1, 0, 0, 255),   Argb(254, 90, 80, 70),  Argb(200, 10, 20, 30), Argb(0, 255, 255, 255),
+        Argb(255, 255, 255, 255), Argb(30, 100, 100, 100), Argb(127, 1, 128, 254)};
+    const int width = static_cast<int>(argb.size()), pitch = width + 2;
+    std::vector<std::uint32_t> rgba(static_cast<std::size_t>(pitch) * 2, 0xDEADBEEF), twice;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t p = argb[static_cast<std::size_t>((x + 5 * y) % width)];
+            rgba[static_cast<std::size_t>(y * pitch + x)] = p << 8 | p >> 24;
+            twice.push_back(p);
+        }
+    RunImage made(twice, width, 2);
+    RunImage rewritten(std::vector<std::uint32_t>(twice.size(), 0x12345678), width, 2);
+    rewritten.AssignRgba(rgba.data(), pitch * 4);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < width; ++x) EXPECT_EQ(rewritten.At(x, y), made.At(x, y)) << x << "," << y;
+}
