@@ -105,6 +105,10 @@ void PhysicsTuning(Report& report, const DropMaterial& material, const BenchOpti
         // Neither kind of iteration makes up for the second substep: see bench/README.md.
         {"1 substep, 8/10", With(1, 8, 10)},
         {"1 substep, 30/3", With(1, 30, 3)},
+        // The cheapest steps found, whatever they do to the pile: no setting of Box2D 2.4 comes near
+        // 10x its defaults at 1,000 drops (see bench/README.md).
+        {"1 substep, 4/1, scale 20", With(1, 4, 1, 20)},
+        {"1 substep, 4/1, scale 40", With(1, 4, 1, 40)},
     };
     DropLayout pile;
     pile.count = DROPS;
