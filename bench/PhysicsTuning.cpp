@@ -2,15 +2,19 @@
 // and scales than the game's, each timed piled and falling (medians of interleaved rounds) and judged
 // by how well the pile keeps its shape after two seconds: how far it sank below its packed height,
 // and how deep the deepest pair of drops went into each other. Cheaper settings that squash the pile
-// are no bargain; the table says which are.
+// are no bargain; the table says which are. Its last lines are not the engine but a sketch of a
+// solver for the drops alone (DropSketchWorld.h), judged the same way.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "Bench.h"
+#include "DropSketchWorld.h"
 #include "PileWorld.h"
 #include "scenes/LevelPhysics.h"
 
@@ -27,8 +31,19 @@ constexpr int FALL_TIMED_STEPS = 45;
 
 struct Candidate {
     std::string name;
-    engine::PhysicsSettings settings;
+    std::function<std::unique_ptr<PileWorld>(const DropLayout&)> make;
 };
+
+Candidate Engine(std::string name, const engine::PhysicsSettings& settings) {
+    return {std::move(name), [settings](const DropLayout& layout) { return MakeEnginePileWorld(layout, settings); }};
+}
+
+// Not the engine: the sketch of a solver for the drops alone, to weigh that route (DropSketchWorld.h).
+Candidate Sketch(int substeps, int iterations) {
+    char name[64];
+    std::snprintf(name, sizeof name, "sketch: %d substeps, %d sweeps", substeps, iterations);
+    return {name, [=](const DropLayout& layout) { return MakeDropSketchWorld(layout, substeps, iterations); }};
+}
 
 engine::PhysicsSettings With(int substeps, int velocity, int position, float scale = 10) {
     engine::PhysicsSettings s;
@@ -92,23 +107,27 @@ double MsPerStep(PileWorld& world, int warm, int timed) {
 
 void PhysicsTuning(Report& report, const DropMaterial& material, const BenchOptions& options) {
     const Candidate candidates[] = {
-        {GameName(),
-         With(LevelPhysics::SUBSTEPS, LevelPhysics::VELOCITY_ITERATIONS, LevelPhysics::POSITION_ITERATIONS)},
-        {"2 substeps, 3/1", With(2, 3, 1)},
-        {"2 substeps, 5/2", With(2, 5, 2)},
-        {"2 substeps, 5/2, scale 5", With(2, 5, 2, 5)},
-        {"2 substeps, 3/1, scale 5", With(2, 3, 1, 5)},
-        {"2 substeps, 5/2, scale 3", With(2, 5, 2, 3)},
-        {"3 substeps, 4/2", With(3, 4, 2)},
-        {"3 substeps, 4/2, scale 5", With(3, 4, 2, 5)},
-        {"1 substep, 8/3 (Box2D's)", With(1, 8, 3)},
+        Engine(GameName(),
+               With(LevelPhysics::SUBSTEPS, LevelPhysics::VELOCITY_ITERATIONS, LevelPhysics::POSITION_ITERATIONS)),
+        Engine("2 substeps, 3/1", With(2, 3, 1)),
+        Engine("2 substeps, 5/2", With(2, 5, 2)),
+        Engine("2 substeps, 5/2, scale 5", With(2, 5, 2, 5)),
+        Engine("2 substeps, 3/1, scale 5", With(2, 3, 1, 5)),
+        Engine("2 substeps, 5/2, scale 3", With(2, 5, 2, 3)),
+        Engine("3 substeps, 4/2", With(3, 4, 2)),
+        Engine("3 substeps, 4/2, scale 5", With(3, 4, 2, 5)),
+        Engine("1 substep, 8/3 (Box2D's)", With(1, 8, 3)),
         // Neither kind of iteration makes up for the second substep: see bench/README.md.
-        {"1 substep, 8/10", With(1, 8, 10)},
-        {"1 substep, 30/3", With(1, 30, 3)},
+        Engine("1 substep, 8/10", With(1, 8, 10)),
+        Engine("1 substep, 30/3", With(1, 30, 3)),
         // The cheapest steps found, whatever they do to the pile: no setting of Box2D 2.4 comes near
         // 10x its defaults at 1,000 drops (see bench/README.md).
-        {"1 substep, 4/1, scale 20", With(1, 4, 1, 20)},
-        {"1 substep, 4/1, scale 40", With(1, 4, 1, 40)},
+        Engine("1 substep, 4/1, scale 20", With(1, 4, 1, 20)),
+        Engine("1 substep, 4/1, scale 40", With(1, 4, 1, 40)),
+        // Past Box2D: a solver for the drops alone, sketched.
+        Sketch(8, 2),
+        Sketch(8, 4),
+        Sketch(12, 2),
     };
     DropLayout pile;
     pile.count = DROPS;
@@ -123,10 +142,10 @@ void PhysicsTuning(Report& report, const DropMaterial& material, const BenchOpti
     for (int round = 0; round < rounds; ++round) {
         for (int k = 0; k < count; ++k) {
             int c = (k + round) % count;
-            auto falling = MakeEnginePileWorld(fall, candidates[c].settings);
+            auto falling = candidates[c].make(fall);
             fallMs[c].push_back(MsPerStep(*falling, FALL_WARM_STEPS, FALL_TIMED_STEPS));
             falling.reset();
-            auto world = MakeEnginePileWorld(pile, candidates[c].settings);
+            auto world = candidates[c].make(pile);
             pileMs[c].push_back(MsPerStep(*world, WARM_STEPS, TIMED_STEPS));
             if (round > 0) continue;
             int contacts = world->ContactCount();
@@ -135,8 +154,8 @@ void PhysicsTuning(Report& report, const DropMaterial& material, const BenchOpti
             shapes[c].contacts = contacts;
         }
     }
-    report.Detail("physics settings weighed (engine, 1,000 drops): ms per step piled and falling, relative to"
-                  " the game's; pile after 2 s: sunk below its packed height, deepest overlap of two drops");
+    report.Detail("physics settings weighed (engine, then a sketch; 1,000 drops): ms per step piled and falling,"
+                  " relative to the game's; pile after 2 s: sunk below its packed height, deepest overlap of two drops");
     double pileBase = Median(pileMs[0]), fallBase = Median(fallMs[0]);
     for (int c = 0; c < count; ++c) {
         char line[240];
