@@ -15,7 +15,7 @@
 //
 // Cost. The liquid is shaded in texels of TexelPixels() target pixels (2 by default) from a field
 // with a node every CellTexels() texels (3 by default), over the box around the circles only,
-// clipped to the view and to ClipRect() when one is set, in tiles of 32 texels: tiles holding an
+// clipped to the view and to ClipRect() when one is set, in tiles of 64 texels: tiles holding an
 // edge are shaded texel by texel and uploaded (streaming textures), tiles of plain fill are drawn
 // as filled rectangles, empty tiles are skipped. Outline and band widths are given for a
 // 1920-pixel-high view and scale with it.
@@ -49,9 +49,10 @@ public:
     static constexpr float STROKE_DARKEN = 0.18f;    // the outline is this much darker than "_StrokeColor"
     static constexpr float BAND_LIGHTEN = 0.22f;     // the band mixes this much white into the fill
     static constexpr float REFERENCE_HEIGHT = 1920;  // view height the pixel widths below are given for
-    // Tile side in texels. Smaller tiles leave more of a body's inside to plain fills, so less is
-    // shaded, uploaded and blended; 32 against 64 halves that for a glass of drops.
-    static constexpr int TILE = 32;
+    // Tile side in texels. Smaller tiles leave more of a body's inside to plain fills: 32 shades,
+    // uploads and blends half as many texels for a glass of drops, but makes twice the uploads,
+    // which is what a phone's GPU driver charges for, for some 6% less time in software.
+    static constexpr int TILE = 64;
 
     // Called once per drawn frame to append this frame's circles; replaces Blobs().
     void SetSource(BlobSource source) { _source = std::move(source); }
