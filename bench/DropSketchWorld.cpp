@@ -80,9 +80,9 @@ private:
         for (std::size_t i = 0; i < _x.size(); ++i)
             ++_start[static_cast<std::size_t>(_cellOf[i] = CellOf(_x[i])) + 1];
         for (std::size_t c = 1; c < _start.size(); ++c) _start[c] += _start[c - 1];
-        std::vector<int> next(_start.begin(), _start.end() - 1);
+        _next.assign(_start.begin(), _start.end() - 1);
         for (std::size_t i = 0; i < _x.size(); ++i)
-            _order[static_cast<std::size_t>(next[static_cast<std::size_t>(_cellOf[i])]++)] =
+            _order[static_cast<std::size_t>(_next[static_cast<std::size_t>(_cellOf[i])]++)] =
                 static_cast<int>(i);
     }
 
@@ -123,7 +123,8 @@ private:
 
     std::vector<engine::Vec2> _x, _v, _before;
     std::vector<std::pair<int, int>> _pairs;
-    std::vector<int> _start, _cellOf, _order;
+    std::vector<int> _start, _next, _cellOf,
+        _order;  // the grid: cells' first drops, drops' cells, drops by cell
     float _radius, _cell = 1;
     int _columns = 1, _rows = 1;
     int _substeps, _iterations;
