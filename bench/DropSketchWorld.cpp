@@ -123,8 +123,9 @@ private:
 
     std::vector<engine::Vec2> _x, _v, _before;
     std::vector<std::pair<int, int>> _pairs;
-    std::vector<int> _start, _next, _cellOf,
-        _order;  // the grid: cells' first drops, drops' cells, drops by cell
+    // The grid: each cell's first place in _order (and scratch for filling it), each drop's cell,
+    // the drops sorted by cell.
+    std::vector<int> _start, _next, _cellOf, _order;
     float _radius, _cell = 1;
     int _columns = 1, _rows = 1;
     int _substeps, _iterations;
