@@ -6,8 +6,9 @@
 // touching pairs through a grid of cells one diameter wide (a counting sort, rebuilt every substep),
 // pushes each overlapping pair apart and every drop out of the walls a few times over (positions
 // corrected in place, so a correction passes up a column within one sweep), and takes the velocity
-// from how far each drop moved. No friction, no bounce, no coupling to other bodies, no events: a
-// solver for the game would add those, so read its time as a floor, not a promise.
+// from how far each drop moved; friction between drops takes back some of their sliding. No bounce,
+// no friction on the walls, no coupling to other bodies, no events: a solver for the game would add
+// those, so read its time as a floor, not a promise.
 //
 // Below about 8 substeps the pile boils: a pair pushed apart within a substep leaves with the push
 // as its speed, and in a deep pile the pushes no longer die down (capping that speed instead lets
@@ -34,6 +35,7 @@ public:
           _v(_x.size()),
           _before(_x.size()),
           _radius(layout.material.radius),
+          _friction(layout.material.friction),
           _substeps(std::max(substeps, 1)),
           _iterations(std::max(iterations, 1)) {
         _cell = 2 * _radius;
@@ -110,7 +112,15 @@ private:
         engine::Vec2 d = _x[static_cast<std::size_t>(b)] - _x[static_cast<std::size_t>(a)];
         float distance = d.Length(), overlap = 2 * _radius - distance;
         if (overlap <= 0 || distance <= 1e-6f) return;
-        engine::Vec2 push = d * (0.5f * overlap / distance);
+        engine::Vec2 normal = d * (1 / distance), push = normal * (0.5f * overlap);
+        // Friction as positions: the pair's sliding along each other this substep is taken back
+        // by up to the friction coefficient times the overlap.
+        engine::Vec2 slide = (_x[static_cast<std::size_t>(a)] - _before[static_cast<std::size_t>(a)]) -
+                             (_x[static_cast<std::size_t>(b)] - _before[static_cast<std::size_t>(b)]);
+        slide -= normal * (slide.x * normal.x + slide.y * normal.y);
+        float length = slide.Length(), limit = _friction * overlap;
+        if (length > limit && length > 0) slide = slide * (limit / length);
+        push += slide * 0.5f;
         _x[static_cast<std::size_t>(a)] -= push;
         _x[static_cast<std::size_t>(b)] += push;
     }
@@ -126,7 +136,7 @@ private:
     // The grid: each cell's first place in _order (and scratch for filling it), each drop's cell,
     // the drops sorted by cell.
     std::vector<int> _start, _next, _cellOf, _order;
-    float _radius, _cell = 1;
+    float _radius, _friction, _cell = 1;
     int _columns = 1, _rows = 1;
     int _substeps, _iterations;
 };
