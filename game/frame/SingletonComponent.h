@@ -15,6 +15,11 @@
 template <typename T>
 class SingletonComponent : public ComponentWithInit {
 public:
+    SingletonComponent() { ++_made; }
+    ~SingletonComponent() override { --_made; }
+    SingletonComponent(const SingletonComponent&) = delete;
+    SingletonComponent& operator=(const SingletonComponent&) = delete;
+
     static T* Instance() {
         if (!_instance.IsLive()) {
             T* found = Find();
@@ -39,11 +44,12 @@ public:
     }
 
 private:
-    // A search of the whole world, skipped while nothing findable has changed since the last one
-    // came back empty: callers ask every frame for managers that a scene may not have.
+    // A search of the whole world, skipped while no T exists at all, and while nothing findable has
+    // changed since the last one came back empty: callers ask every frame for managers that a scene
+    // may not have, and pooled drops waking up move the findable version all through a pour.
     static T* Find() {
         engine::World* world = engine::World::Current();
-        if (!world) return nullptr;
+        if (!world || _made == 0) return nullptr;
         if (world == _missWorld && _missVersion == engine::World::FindableVersion()) return nullptr;
         T* found = world->FindObjectOfType<T>();
         _missWorld = found ? nullptr : world;
@@ -52,6 +58,7 @@ private:
     }
 
     static inline engine::Weak<T> _instance;
+    static inline int _made = 0;  // instances of T (or of a type derived from it) not yet freed
     static inline const engine::World* _missWorld = nullptr;
     static inline std::uint64_t _missVersion = 0;
 };
