@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "PileWorld.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "scenes/LevelPhysics.h"
 
 namespace bench {
 namespace {
@@ -26,20 +24,6 @@ struct Box2DConfig {
 
 // Box2D's own defaults, as its documentation and testbed use them.
 Box2DConfig Defaults() { return {1, 8, 3, 1, true, false, true, 1}; }
-
-// The engine's settings as the game leaves them: the start-up's, with the levels' iterations and
-// substeps.
-Box2DConfig Matched() {
-    engine::PhysicsSettings s;
-    return {s.unitsToMetres,
-            LevelPhysics::VELOCITY_ITERATIONS,
-            LevelPhysics::POSITION_ITERATIONS,
-            LevelPhysics::SUBSTEPS,
-            false,
-            true,
-            s.allowSleep,
-            s.bounceThreshold * s.unitsToMetres};
-}
 
 class Box2DPileWorld final : public PileWorld {
 public:
@@ -141,8 +125,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<PileWorld> MakeBox2DPileWorld(bool matched, const DropLayout& layout) {
-    return std::make_unique<Box2DPileWorld>(matched ? Matched() : Defaults(), layout);
+std::unique_ptr<PileWorld> MakeBox2DPileWorld(const DropLayout& layout) {
+    return std::make_unique<Box2DPileWorld>(Defaults(), layout);
 }
 
 }  // namespace bench

@@ -69,6 +69,10 @@ public:
         if (weighed) {
             _physics.SetIterations(settings.velocityIterations, settings.positionIterations);
             _physics.SetSubsteps(settings.substeps);
+            // Any drop layers in the weighed settings stand for the levels' own; none leaves the
+            // drops to Box2D, as before the drop solver.
+            _physics.SetDrops(settings.dropLayers ? _physics.Settings().dropLayers : 0, settings.dropSubsteps,
+                              settings.dropSweeps);
         }
         _world.BeginBuild();
         BuildGlass();

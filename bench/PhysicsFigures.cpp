@@ -12,18 +12,20 @@
 #include <vector>
 
 #include "Bench.h"
+#include "DropSolverWorld.h"
 #include "PileWorld.h"
+#include "scenes/LevelPhysics.h"
 
 namespace bench {
 
-std::unique_ptr<PileWorld> MakeBox2DPileWorld(bool matched, const DropLayout& layout);
+std::unique_ptr<PileWorld> MakeBox2DPileWorld(const DropLayout& layout);
 void PhysicsTuning(Report& report, const DropMaterial& material, const BenchOptions& options);
 
 const char* KindName(PileWorldKind kind) {
     switch (kind) {
         case PileWorldKind::Engine: return "engine";
         case PileWorldKind::Defaults: return "box2d-defaults";
-        case PileWorldKind::Matched: return "box2d-matched";
+        case PileWorldKind::Matched: return "matched";
     }
     return "?";
 }
@@ -31,8 +33,9 @@ const char* KindName(PileWorldKind kind) {
 std::unique_ptr<PileWorld> MakePileWorld(PileWorldKind kind, const DropLayout& layout) {
     switch (kind) {
         case PileWorldKind::Engine: return MakeEnginePileWorld(layout);
-        case PileWorldKind::Defaults: return MakeBox2DPileWorld(false, layout);
-        case PileWorldKind::Matched: return MakeBox2DPileWorld(true, layout);
+        case PileWorldKind::Defaults: return MakeBox2DPileWorld(layout);
+        case PileWorldKind::Matched:
+            return MakeDropSolverWorld(layout, LevelPhysics::DROP_SUBSTEPS, LevelPhysics::DROP_SWEEPS);
     }
     return nullptr;
 }
@@ -162,7 +165,7 @@ void PhysicsFigures(Report& report, const BenchOptions& options) {
     report.Detail("physics: drops of radius " + Format("%.3f", material.radius) + " (" + source +
                   "), in a glass " + Format("%.1f", 2 * GlassShape::INNER_HALF_WIDTH) +
                   " units wide with walls " + Format("%.1f", GlassShape::WALL) + " thick; ms per 0.02 s step");
-    report.Detail("  phase drops |   engine  box2d-defaults  box2d-matched | engine/defaults engine/matched |"
+    report.Detail("  phase drops |   engine  box2d-defaults        matched | engine/defaults engine/matched |"
                   " engine solve share | awake (e/d/m) | contacts (e/d/m)");
 
     std::map<std::pair<DropPhase, int>, Cell> cells;
@@ -187,11 +190,9 @@ void PhysicsFigures(Report& report, const BenchOptions& options) {
                           100 * Median(d.awake), 100 * Median(m.awake), Median(e.contacts), Median(d.contacts),
                           Median(m.contacts));
             report.Detail(line);
-            if (count == GOAL_COUNT) {
-                for (PileWorldKind kind : {PileWorldKind::Defaults, PileWorldKind::Matched})
-                    report.Detail("        " + std::string(KindName(kind)) + " inside Box2D: " +
-                                  PhaseLine(cell.byKind[kind]));
-            }
+            if (count == GOAL_COUNT)
+                report.Detail("        " + std::string(KindName(PileWorldKind::Defaults)) + " inside Box2D: " +
+                              PhaseLine(cell.byKind[PileWorldKind::Defaults]));
             cells[{phase, count}] = std::move(cell);
         }
     }
@@ -223,7 +224,7 @@ void PhysicsFigures(Report& report, const BenchOptions& options) {
         report.Add(speedup);
 
         Figure overhead;
-        overhead.name = at + " engine time / box2d-matched";
+        overhead.name = at + " engine time / matched";
         overhead.value = Median(cell.overMatched);
         overhead.target = OVERHEAD_OVER_MATCHED;
         overhead.unit = "x";
@@ -251,6 +252,13 @@ bool ProfilePhysics(const std::string& workload, const BenchOptions& options) {
     layout.phase = phaseName == "pile" ? DropPhase::Pile : DropPhase::Fall;
     std::string source;
     layout.material = GameDropMaterial(options.scratchDir, source);
+    if (kindName == "drop-solver") {
+        for (int i = 0; i < 10; ++i) {
+            auto world = MakeDropSolverWorld(layout, DROP_SOLVER_SUBSTEPS, DROP_SOLVER_SWEEPS);
+            for (int step = 0; step < 50; ++step) world->Step();
+        }
+        return true;
+    }
     for (PileWorldKind kind : KINDS) {
         if (kindName != KindName(kind)) continue;
         // Several worlds in a row, so the profile is mostly stepping rather than building.

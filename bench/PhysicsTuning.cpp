@@ -2,8 +2,8 @@
 // and scales than the game's, each timed piled and falling (medians of interleaved rounds) and judged
 // by how well the pile keeps its shape after two seconds: how far it sank below its packed height,
 // and how deep the deepest pair of drops went into each other. Cheaper settings that squash the pile
-// are no bargain; the table says which are. Its last lines are not the engine but a sketch of a
-// solver for the drops alone (DropSketchWorld.h), judged the same way.
+// are no bargain; the table says which are. Its last lines are not the engine's layer but its solver
+// for drops on its own (DropSolverWorld.h), judged the same way.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "Bench.h"
-#include "DropSketchWorld.h"
+#include "DropSolverWorld.h"
 #include "PileWorld.h"
 #include "scenes/LevelPhysics.h"
 
@@ -38,19 +38,31 @@ Candidate Engine(std::string name, const engine::PhysicsSettings& settings) {
     return {std::move(name), [settings](const DropLayout& layout) { return MakeEnginePileWorld(layout, settings); }};
 }
 
-// Not the engine: the sketch of a solver for the drops alone, to weigh that route (DropSketchWorld.h).
-Candidate Sketch(int substeps, int iterations) {
+// The engine's drop solver on its own, without the engine's layer (DropSolverWorld.h).
+Candidate Solver(int substeps, int sweeps) {
     char name[64];
-    std::snprintf(name, sizeof name, "sketch: %d substeps, %d sweeps", substeps, iterations);
-    return {name, [=](const DropLayout& layout) { return MakeDropSketchWorld(layout, substeps, iterations); }};
+    std::snprintf(name, sizeof name, "drop solver alone: %d substeps, %d", substeps, sweeps);
+    return {name, [=](const DropLayout& layout) { return MakeDropSolverWorld(layout, substeps, sweeps); }};
 }
 
+// Drops left to Box2D with these settings.
 engine::PhysicsSettings With(int substeps, int velocity, int position, float scale = 10) {
     engine::PhysicsSettings s;
     s.substeps = substeps;
     s.velocityIterations = velocity;
     s.positionIterations = position;
     s.unitsToMetres = scale;
+    s.dropLayers = 0;
+    return s;
+}
+
+// Drops in the drop solver with these settings, the rest as the levels set it.
+engine::PhysicsSettings Drops(int substeps, int sweeps) {
+    engine::PhysicsSettings s = With(LevelPhysics::SUBSTEPS, LevelPhysics::VELOCITY_ITERATIONS,
+                                     LevelPhysics::POSITION_ITERATIONS);
+    s.dropLayers = engine::PhysicsWorld::ALL_LAYERS;  // stands for the levels' drop layers
+    s.dropSubsteps = substeps;
+    s.dropSweeps = sweeps;
     return s;
 }
 
@@ -91,8 +103,8 @@ Shape Judge(const std::vector<engine::Vec2>& start, const std::vector<engine::Ve
 
 std::string GameName() {
     char name[64];
-    std::snprintf(name, sizeof name, "game: %d substeps, %d/%d", LevelPhysics::SUBSTEPS,
-                  LevelPhysics::VELOCITY_ITERATIONS, LevelPhysics::POSITION_ITERATIONS);
+    std::snprintf(name, sizeof name, "game: drops %d substeps, %d sweeps", LevelPhysics::DROP_SUBSTEPS,
+                  LevelPhysics::DROP_SWEEPS);
     return name;
 }
 
@@ -107,27 +119,18 @@ double MsPerStep(PileWorld& world, int warm, int timed) {
 
 void PhysicsTuning(Report& report, const DropMaterial& material, const BenchOptions& options) {
     const Candidate candidates[] = {
-        Engine(GameName(),
-               With(LevelPhysics::SUBSTEPS, LevelPhysics::VELOCITY_ITERATIONS, LevelPhysics::POSITION_ITERATIONS)),
-        Engine("2 substeps, 3/1", With(2, 3, 1)),
-        Engine("2 substeps, 5/2", With(2, 5, 2)),
-        Engine("2 substeps, 5/2, scale 5", With(2, 5, 2, 5)),
-        Engine("2 substeps, 3/1, scale 5", With(2, 3, 1, 5)),
-        Engine("2 substeps, 5/2, scale 3", With(2, 5, 2, 3)),
-        Engine("3 substeps, 4/2", With(3, 4, 2)),
-        Engine("3 substeps, 4/2, scale 5", With(3, 4, 2, 5)),
-        Engine("1 substep, 8/3 (Box2D's)", With(1, 8, 3)),
-        // Neither kind of iteration makes up for the second substep: see bench/README.md.
-        Engine("1 substep, 8/10", With(1, 8, 10)),
-        Engine("1 substep, 30/3", With(1, 30, 3)),
-        // The cheapest steps found, whatever they do to the pile: no setting of Box2D 2.4 comes near
-        // 10x its defaults at 1,000 drops (see bench/README.md).
-        Engine("1 substep, 4/1, scale 20", With(1, 4, 1, 20)),
-        Engine("1 substep, 4/1, scale 40", With(1, 4, 1, 40)),
-        // Past Box2D: a solver for the drops alone, sketched.
-        Sketch(8, 2),
-        Sketch(8, 4),
-        Sketch(12, 2),
+        Engine(GameName(), Drops(LevelPhysics::DROP_SUBSTEPS, LevelPhysics::DROP_SWEEPS)),
+        Engine("drops 2 substeps, 2 sweeps", Drops(2, 2)),
+        Engine("drops 4 substeps, 2 sweeps", Drops(4, 2)),
+        Engine("drops 3 substeps, 3 sweeps", Drops(3, 3)),
+        // The drops left to Box2D, as before the drop solver: its levels' settings, Box2D's own
+        // iterations in one substep, and the cheapest step found in a sweep of substeps (1, 2),
+        // iterations (1/1 to 4/1) and scales (x5 to x40), whatever it does to the pile.
+        Engine("Box2D drops: 2 substeps, 4/1", With(2, 4, 1)),
+        Engine("Box2D drops: 1 substep, 8/3", With(1, 8, 3)),
+        Engine("Box2D drops: 1 substep, 4/1, x40", With(1, 4, 1, 40)),
+        // The drop solver alone, with no engine layer around it.
+        Solver(LevelPhysics::DROP_SUBSTEPS, LevelPhysics::DROP_SWEEPS),
     };
     DropLayout pile;
     pile.count = DROPS;
@@ -154,14 +157,14 @@ void PhysicsTuning(Report& report, const DropMaterial& material, const BenchOpti
             shapes[c].contacts = contacts;
         }
     }
-    report.Detail("physics settings weighed (engine, then a sketch; 1,000 drops): ms per step piled and falling,"
+    report.Detail("physics settings weighed (engine, then its drop solver alone; 1,000 drops): ms per step piled and falling,"
                   " relative to the game's; pile after 2 s: sunk below its packed height, deepest overlap of two drops");
     double pileBase = Median(pileMs[0]), fallBase = Median(fallMs[0]);
     for (int c = 0; c < count; ++c) {
         char line[240];
         double pileMsC = Median(pileMs[c]), fallMsC = Median(fallMs[c]);
         std::snprintf(line, sizeof line,
-                      "  %-28s pile %5.2f ms x%.2f  fall %5.2f ms x%.2f  %5d contacts   sunk %4.1f%%"
+                      "  %-34s pile %5.2f ms x%.2f  fall %5.2f ms x%.2f  %5d contacts   sunk %4.1f%%"
                       "   overlap %3.0f%% of a radius",
                       candidates[c].name.c_str(), pileMsC, pileMsC / pileBase, fallMsC, fallMsC / fallBase,
                       shapes[c].contacts, 100 * shapes[c].sink, 100 * shapes[c].overlap);

@@ -78,18 +78,24 @@ Rigidbody2D* Collider2D::AttachedRigidbody() const {
 bool Collider2D::OverlapPoint(Vec2 point) const {
     if (!IsAttached()) return false;
     b2Vec2 p = _slot->body->state->ToMetres(point);
+    if (_slot->drop) return _slot->circle.TestPoint(_slot->body->body->GetTransform(), p);
     for (const b2Fixture* fixture : _slot->fixtures)
         if (fixture->TestPoint(p)) return true;
     return false;
 }
 
 Bounds2D Collider2D::Bounds() const {
-    if (!IsAttached() || _slot->fixtures.empty()) {
+    if (!IsAttached() || (_slot->fixtures.empty() && !_slot->drop)) {
         Vec2 at = GetGameObject().Position().XY();
         return {at, at};
     }
     const detail::PhysicsState& state = *_slot->body->state;
     const b2Transform& frame = _slot->body->body->GetTransform();
+    if (_slot->drop) {
+        b2AABB box;
+        _slot->circle.ComputeAABB(&box, frame, 0);
+        return {state.ToUnits(box.lowerBound), state.ToUnits(box.upperBound)};
+    }
     b2AABB box;
     box.lowerBound.Set(b2_maxFloat, b2_maxFloat);
     box.upperBound.Set(-b2_maxFloat, -b2_maxFloat);

@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Vec.h"
 #include "engine/physics/ContactTable.h"
+#include "engine/physics/DropSolver.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -49,6 +50,12 @@ struct PhysicsBody {
     float rotateTarget = 0;
     b2Vec2 ownVelocity{0, 0};
     float ownAngularVelocity = 0;
+    // The rigidbody's Simulated flag as last applied (always set for a lone collider's body).
+    bool simulated = true;
+    // Its one collider is solved as a drop: Box2D keeps the body disabled, as a record of its pose,
+    // velocity and mass, and the drop solver moves it. Forces wait here for the next step (metres).
+    bool drop = false;
+    b2Vec2 dropForce{0, 0};
 };
 
 // Where a collider's shapes live while it is attached.
@@ -60,6 +67,8 @@ struct ColliderSlot {
     float placeRotation = 0;
     int layer = 0;  // the object's layer, read by the contact filter inside the step
     int pairs = 0;  // entries in the contact table
+    bool drop = false;     // solved as a drop: no fixtures, this circle instead
+    b2CircleShape circle;  // in the body's frame, metres
 };
 
 // What happens to a collider's touching pairs when its shapes go away.
@@ -84,6 +93,11 @@ public:
     // A one-sided chain: solid on the right of the walking direction as drawn.
     void Chain(const std::vector<Vec2>& points, bool loop);
 
+    // Instead of making fixtures, keep the one circle the collider describes (for a drop).
+    void CaptureCircle(b2CircleShape* circle) { _capture = circle; }
+    // Exactly one circle was described.
+    bool CapturedOneCircle() const { return _captured == 1 && !_other; }
+
 private:
     b2Vec2 ToBody(Vec2 local) const;
     std::vector<b2Vec2> ToBody(const std::vector<Vec2>& points) const;
@@ -100,6 +114,9 @@ private:
     float _cos = 1, _sin = 0;
     b2Transform _bodyFrame;  // the body object's world pose, in metres
     bool _mirrored = false;
+    b2CircleShape* _capture = nullptr;
+    int _captured = 0;
+    bool _other = false;
 };
 
 // A pair that left while touching, to be told once the world is consistent again.
@@ -170,7 +187,10 @@ public:
     }
     bool LayerMaskHas(std::uint32_t mask, const Collider2D& collider) const;
     void RefilterAll();
+    // Colliders whose place (drop solver or Box2D) no longer fits the drop layers move over.
+    void RequalifyDrops();
     int TouchingPairs() const { return static_cast<int>(_pairs.Size()); }
+    int DropTouching() const { return _dropTouching; }
 
     PhysicsSettings settings;
     b2World world;
@@ -204,6 +224,19 @@ private:
     static bool ObjectTouched(const PhysicsBody& body);
     static void RememberVersions(PhysicsBody& body);
     void WakeAround(PhysicsBody& body);
+
+    // Drops.
+    bool SolvesAsDrop(const Collider2D& collider) const;
+    void MarkDrop(ColliderSlot& slot, bool drop);
+    void UpdateEnabled(PhysicsBody& body);
+    void RequalifyDrop(Collider2D& collider);
+    void StepDrops(float dt);
+    void GatherDrops();
+    void GatherObstacles();
+    void WriteDrops(float dt);
+    void RecordDropTouches();
+    void TouchFromDrops(Collider2D& a, Collider2D& b, bool sensor, Vec2 relativeVelocity);
+    bool ReadDropTouch(TouchSource& touch, const Collider2D& low, const Collider2D& high);
 
     // Pairs.
     static PairKey KeyOf(const Collider2D& a, const Collider2D& b);
@@ -249,6 +282,17 @@ private:
     std::uint64_t _epoch = 0;
     int _continuousBodies = 0;
     bool _stepping = false;
+
+    // The drop solver's step: its drops and the bodies and colliders they stand for; the Box2D shapes
+    // they may meet and whose colliders those are; the layers drops collide with; how many pairs it
+    // reported touching at its last step.
+    DropSolver _dropSolver;
+    std::vector<SolverDrop> _drops;
+    std::vector<PhysicsBody*> _dropBodies;
+    std::vector<SolverObstacle> _obstacles;
+    std::vector<Collider2D*> _obstacleColliders;
+    std::uint32_t _dropMeets = 0;
+    int _dropTouching = 0;
 };
 
 }  // namespace engine::detail

@@ -16,6 +16,8 @@ PhysicsSettings Sanitized(PhysicsSettings s) {
     s.velocityIterations = std::max(1, s.velocityIterations);
     s.positionIterations = std::max(1, s.positionIterations);
     s.substeps = std::max(1, s.substeps);
+    s.dropSubsteps = std::max(1, s.dropSubsteps);
+    s.dropSweeps = std::max(1, s.dropSweeps);
     return s;
 }
 
@@ -125,6 +127,7 @@ PhysicsBody* PhysicsState::EnsureBody(Rigidbody2D& rb) {
     def.enabled = rb._simulated;
     def.gravityScale = rb._gravityScale;
     rb._body = CreateBody(rb.GetGameObject(), &rb, def);
+    rb._body->simulated = rb._simulated;
     if (rb._continuous) {
         ++_continuousBodies;
         world.SetContinuousPhysics(true);
@@ -157,6 +160,7 @@ void PhysicsState::DisableRigidbody(Rigidbody2D& rb, ExitMode mode) {
     for (Collider2D* collider : body->colliders) {
         collider->_slot->body = nullptr;
         collider->_slot->fixtures.clear();  // freed with the body
+        collider->_slot->drop = false;
     }
     if (rb._continuous && --_continuousBodies == 0) world.SetContinuousPhysics(false);
     rb._body = nullptr;
@@ -182,22 +186,24 @@ void PhysicsState::ApplyBodyType(Rigidbody2D& rb) {
     RefreshMass(*body);
     body->body->SetAwake(true);
     WakeAround(*body);
+    for (std::size_t c = 0; c < body->colliders.size(); ++c) RequalifyDrop(*body->colliders[c]);
 }
 
 void PhysicsState::ApplySimulated(Rigidbody2D& rb) {
     PhysicsBody* body = rb._body;
-    if (!body || body->body->IsEnabled() == rb._simulated) return;
+    if (!body || body->simulated == rb._simulated) return;
+    body->simulated = rb._simulated;
     if (rb._simulated) {
         // It may have been moved while out of the simulation.
         body->syncedPosition = body->object->Position().XY();
         body->syncedRotation = body->object->Rotation();
         body->body->SetTransform(ToMetres(body->syncedPosition), body->syncedRotation * DEG_TO_RAD);
-        body->body->SetEnabled(true);
+        UpdateEnabled(*body);
         return;
     }
     std::vector<PendingExit> exits;
     for (Collider2D* collider : body->colliders) EndPairs(*collider, ExitMode::Immediate, exits);
-    body->body->SetEnabled(false);
+    UpdateEnabled(*body);
     DeliverExits(exits);
 }
 
@@ -207,12 +213,24 @@ void PhysicsState::ApplyContinuous(Rigidbody2D& rb) {
     body->body->SetBullet(rb._continuous);
     _continuousBodies += rb._continuous ? 1 : -1;
     world.SetContinuousPhysics(_continuousBodies > 0);
+    for (std::size_t c = 0; c < body->colliders.size(); ++c) RequalifyDrop(*body->colliders[c]);
 }
 
 void PhysicsState::RefreshMass(PhysicsBody& body) {
     b2Body& b = *body.body;
     if (!body.rigidbody || b.GetType() != b2_dynamicBody) return;
-    b.ResetMassData();
+    if (body.drop) {
+        // No fixture to take it from: the circle's own.
+        const Collider2D& collider = *body.colliders.front();
+        const b2CircleShape& circle = collider._slot->circle;
+        b2MassData own;
+        own.mass = collider._density / (Metres() * Metres()) * b2_pi * circle.m_radius * circle.m_radius;
+        own.center = circle.m_p;
+        own.I = own.mass * (0.5f * circle.m_radius * circle.m_radius + b2Dot(circle.m_p, circle.m_p));
+        b.SetMassData(&own);
+    } else {
+        b.ResetMassData();
+    }
     float mass = body.rigidbody->_mass;
     if (mass <= 0) return;
     // A fixed mass keeps the shapes' centre and spread: scale the inertia with the mass.
@@ -249,6 +267,9 @@ void PhysicsState::AttachCollider(Collider2D& collider) {
     slot.body = body;
     slot.layer = LayerIndex(collider.GetGameObject());
     body->colliders.push_back(&collider);
+    // A drop is a body's only collider: one joining it hands the drop back to Box2D.
+    if (body->drop)
+        for (std::size_t c = 0; c + 1 < body->colliders.size(); ++c) RequalifyDrop(*body->colliders[c]);
     BuildFixtures(collider);
     RefreshMass(*body);
     body->body->SetAwake(true);
@@ -295,6 +316,10 @@ void PhysicsState::RefilterCollider(Collider2D& collider) {
     if (!collider.IsAttached()) return;
     ColliderSlot& slot = *collider._slot;
     slot.layer = LayerIndex(collider.GetGameObject());
+    if (SolvesAsDrop(collider) != slot.drop) {
+        RebuildCollider(collider);
+        return;
+    }
     // Existing contacts are filtered again and new pairs searched at the next step.
     for (b2Fixture* fixture : slot.fixtures) fixture->Refilter();
     slot.body->body->SetAwake(true);
@@ -339,14 +364,25 @@ void PhysicsState::BuildFixtures(Collider2D& collider) {
     def.density = collider._density / (Metres() * Metres());
     def.isSensor = collider._trigger;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
-    ShapeBuilder builder(collider, *slot.body, Metres(), def, slot.fixtures);
-    collider.BuildShapes(builder);
+    bool drop = SolvesAsDrop(collider);
+    if (drop) {
+        ShapeBuilder capture(collider, *slot.body, Metres(), def, slot.fixtures);
+        capture.CaptureCircle(&slot.circle);
+        collider.BuildShapes(capture);
+        drop = capture.CapturedOneCircle();
+    }
+    if (!drop) {
+        ShapeBuilder builder(collider, *slot.body, Metres(), def, slot.fixtures);
+        collider.BuildShapes(builder);
+    }
+    MarkDrop(slot, drop);
 }
 
 void PhysicsState::DestroyFixtures(Collider2D& collider) {
     ColliderSlot& slot = *collider._slot;
     for (b2Fixture* fixture : slot.fixtures) slot.body->body->DestroyFixture(fixture);
     slot.fixtures.clear();
+    MarkDrop(slot, false);
 }
 
 bool PhysicsState::ShapeMoved(const Collider2D& collider) const {
@@ -464,8 +500,9 @@ void PhysicsState::EndPairs(Collider2D& collider, ExitMode mode, std::vector<Pen
         if (a != &collider && b != &collider) continue;
         EndPair(KeyOf(*a, *b), mode, exits);
     }
-    if (mode == ExitMode::Limbo || slot.pairs == 0) return;
-    // Pairs whose Exit is still queued have no touching contact left: find them in the table.
+    // Pairs whose Exit is still queued, and the drop solver's, have no touching contact: find them in
+    // the table.
+    if (slot.pairs == 0 || (mode == ExitMode::Limbo && settings.dropLayers == 0)) return;
     for (std::size_t i = _pairs.Size(); i-- > 0;) {
         if (i >= _pairs.Size()) continue;
         PairKey key = _pairs.At(i).key;
@@ -480,6 +517,7 @@ void PhysicsState::EndPair(PairKey key, ExitMode mode, std::vector<PendingExit>&
         case ExitMode::Limbo:
             pair->touching = 0;
             pair->contact = nullptr;
+            pair->dropTouch = false;
             if (!pair->limbo) {
                 pair->limbo = true;
                 _limbo.push_back(key);
@@ -554,6 +592,7 @@ void PhysicsState::Step(float dt) {
         world.Step(h, settings.velocityIterations, settings.positionIterations);
     world.ClearForces();
     _stepping = false;
+    StepDrops(dt);
     lastSolveMicroseconds = MicrosecondsSince(solveStart);
 
     // 3. Poses back to the objects.
@@ -571,7 +610,7 @@ void PhysicsState::SyncFromObjects(float dt) {
     for (std::size_t i = 0; i < _bodies.size(); ++i) {
         PhysicsBody& body = *_bodies[i];
         b2Body& b = *body.body;
-        if (!b.IsEnabled()) continue;
+        if (!body.simulated) continue;
         const GameObject& object = *body.object;
         bool touched = ObjectTouched(body);
         if (touched) {
@@ -615,7 +654,7 @@ void PhysicsState::WriteToObjects() {
             b.SetAngularVelocity(body.ownAngularVelocity);
             body.restoreVelocity = false;
         }
-        if (!body.rigidbody || !b.IsEnabled() || !b.IsAwake() || b.GetType() == b2_staticBody) continue;
+        if (!body.rigidbody || !body.simulated || !b.IsAwake() || b.GetType() == b2_staticBody) continue;
         Vec2 position = ToUnits(b.GetPosition());
         float rotation = b.GetAngle() * RAD_TO_DEG;
         if (position == body.syncedPosition && rotation == body.syncedRotation) continue;
@@ -858,6 +897,10 @@ void PhysicsState::ReadTouch(TouchSource& touch) {
     const Collider2D* high = touch.high->Get();
     ContactPair* pair = touch.key ? _pairs.Find(*touch.key) : nullptr;
     if (!pair || !low || !high || !low->IsAttached()) return;
+    if (low->_slot->drop || high->_slot->drop) {
+        ReadDropTouch(touch, *low, *high);
+        return;
+    }
     b2Contact* contact = pair->contact;
     if (!contact || !contact->IsTouching()) {
         // The pair's remembered contact ended while another of its shapes still touches: look it up.

@@ -48,6 +48,14 @@ void PhysicsWorld::SetAllowSleep(bool allow) {
     _state->world.SetAllowSleeping(allow);
 }
 
+void PhysicsWorld::SetDrops(std::uint32_t layers, int substeps, int sweeps) {
+    PhysicsSettings& s = _state->settings;
+    s.dropLayers = layers;
+    s.dropSubsteps = std::max(1, substeps);
+    s.dropSweeps = std::max(1, sweeps);
+    _state->RequalifyDrops();
+}
+
 void PhysicsWorld::SetQueriesHitTriggers(bool hit) {
     _state->settings.queriesHitTriggers = hit;
 }
@@ -176,7 +184,7 @@ int PhysicsWorld::BodyCount() const {
     return _state->world.GetBodyCount();
 }
 int PhysicsWorld::ContactCount() const {
-    return _state->world.GetContactCount();
+    return _state->world.GetContactCount() + _state->DropTouching();
 }
 int PhysicsWorld::TouchingPairCount() const {
     return _state->TouchingPairs();

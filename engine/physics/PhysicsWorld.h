@@ -43,6 +43,14 @@
 // still valid during it. A destroyed collider leaves when it is freed at the end of the frame;
 // unloading a scene makes all its colliders leave that way.
 //
+// Drops. A liquid of a thousand small circles is more than Box2D 2.4 steps cheaply (see DropSolver.h),
+// so layers can be named as drop layers (SetDrops). A collider there that is a body's only collider,
+// a circle without offset on the rigidbody's own object, solid, on a dynamic body without continuous
+// collision, is solved by the drop solver instead of Box2D: it meets other drops and every Box2D shape of a layer
+// it collides with (pushing dynamic bodies back), and its events, stays, layers, triggers, forces,
+// velocities, teleports and Simulated flag behave as above. What differs: a drop does not sleep, its contact with a non-drop shape reports no contact points (two drops report one), and the
+// world's queries (OverlapPoint, OverlapCircle, Raycast) do not find drops.
+//
 // Layers. Each collider is on its object's layer (0 … 31); a 32 × 32 matrix, symmetric, says which
 // layers collide. Box2D's 16 category bits cannot hold 32 layers, so the matrix is applied by a
 // contact filter, and b2Filter is left at its defaults. The matrix applies to triggers too; queries
@@ -74,6 +82,11 @@ struct PhysicsSettings {
     bool allowSleep = true;          // resting bodies stop being simulated until touched
     bool queriesHitTriggers = true;  // OverlapPoint, OverlapCircle and Raycast report trigger colliders
     float bounceThreshold = 1;       // game units/s; slower impacts do not bounce
+    // Drops (see "Drops" above): the layers whose lone circles on dynamic bodies are solved as drops,
+    // and that solver's substeps and position sweeps per physics step.
+    std::uint32_t dropLayers = 0;
+    int dropSubsteps = 3;
+    int dropSweeps = 2;
 };
 
 class PhysicsWorld : public Subsystem {
@@ -95,6 +108,10 @@ public:
     void SetAllowSleep(bool allow);
     void SetQueriesHitTriggers(bool hit);
     float UnitsToMetres() const;
+    // Which layers are solved as drops (bit n = layer n; 0: none), with the drop solver's substeps and
+    // sweeps (raised to 1). Colliders already in the world move to or from the drop solver now, their
+    // pairs carrying on if they still touch after the next step.
+    void SetDrops(std::uint32_t layers, int substeps, int sweeps);
 
     // --- layer collision matrix (every pair collides by default; layers outside 0 … 31 are ignored) ---
     // Symmetric. Existing contacts between the two layers are re-examined at the next step, so a
@@ -120,7 +137,8 @@ public:
 
     // --- statistics, for benchmarks and tests ---
     int BodyCount() const;
-    // Box2D contacts, including pairs whose bounding boxes overlap without touching.
+    // Box2D contacts, including pairs whose bounding boxes overlap without touching, and the pairs
+    // the drop solver found touching.
     int ContactCount() const;
     // Collider pairs touching (or overlapping, for triggers) after the last step.
     int TouchingPairCount() const;

@@ -110,7 +110,13 @@ void Rigidbody2D::SetSimulated(bool simulated) {
 }
 
 void Rigidbody2D::AddForce(Vec2 force) {
-    if (auto* body = LiveBody()) body->body->ApplyForceToCenter(body->state->ToMetres(force), true);
+    auto* body = LiveBody();
+    if (!body) return;
+    // Box2D keeps a disabled body's force where the drop solver cannot read it.
+    if (body->drop)
+        body->dropForce += body->state->ToMetres(force);
+    else
+        body->body->ApplyForceToCenter(body->state->ToMetres(force), true);
 }
 
 void Rigidbody2D::AddImpulse(Vec2 impulse) {

@@ -110,6 +110,13 @@ std::vector<b2Vec2> ShapeBuilder::ToBody(const std::vector<Vec2>& points) const 
 }
 
 void ShapeBuilder::AddShape(const b2Shape& shape) {
+    if (_capture) {
+        if (shape.GetType() == b2Shape::e_circle && _captured++ == 0)
+            *_capture = static_cast<const b2CircleShape&>(shape);
+        else
+            _other = true;
+        return;
+    }
     b2FixtureDef def = _def;
     def.shape = &shape;
     _out->push_back(_body->CreateFixture(&def));

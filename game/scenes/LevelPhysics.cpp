@@ -1,5 +1,7 @@
 #include "scenes/LevelPhysics.h"
 
+#include <cstdint>
+
 #include "Scripts/Constants/AutoCreating/LayerNo.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -17,4 +19,8 @@ void LevelPhysics::Configure(engine::PhysicsWorld& physics) {
         for (int b : level) physics.SetLayerCollision(a, b, false);
     physics.SetIterations(VELOCITY_ITERATIONS, POSITION_ITERATIONS);
     physics.SetSubsteps(SUBSTEPS);
+    // Gems are circles among the drops: solved with them, each side's weight counts.
+    std::uint32_t drops = 1u << EFFECT;
+    for (int a : water) drops |= 1u << a;
+    physics.SetDrops(drops, DROP_SUBSTEPS, DROP_SWEEPS);
 }

@@ -18,6 +18,10 @@ public:
     static constexpr int VELOCITY_ITERATIONS = 4;
     static constexpr int POSITION_ITERATIONS = 1;
     static constexpr int SUBSTEPS = 2;
+    // The drops themselves (the water layers) are solved by the engine's drop solver, in its own
+    // substeps and sweeps per physics step.
+    static constexpr int DROP_SUBSTEPS = 3;
+    static constexpr int DROP_SWEEPS = 2;
 
     // Layers:
     //   WATER_1, WATER_2, WATER_3, WATER_4  the drops: they touch each other and the glass, which is

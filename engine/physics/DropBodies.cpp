@@ -1,0 +1,202 @@
+// The part of PhysicsState that hands drops to the drop solver (DropSolver.h) and reports what they
+// touch as the rest of the physics layer reports Box2D's contacts.
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsInternal.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine::detail {
+
+// ---------------------------------------------------------------- which colliders are drops
+
+bool PhysicsState::SolvesAsDrop(const Collider2D& collider) const {
+    const ColliderSlot& slot = *collider._slot;
+    const PhysicsBody& body = *slot.body;
+    if (!(settings.dropLayers >> slot.layer & 1u) || collider._trigger || !body.rigidbody) return false;
+    const Rigidbody2D& rb = *body.rigidbody;
+    return rb._type == BodyType2D::Dynamic && !rb._continuous && body.colliders.size() == 1 &&
+           &collider.GetGameObject() == body.object && collider._offset == Vec2{} &&
+           dynamic_cast<const CircleCollider2D*>(&collider);
+}
+
+void PhysicsState::MarkDrop(ColliderSlot& slot, bool drop) {
+    slot.drop = drop;
+    if (slot.body->drop == drop) return;
+    slot.body->drop = drop;
+    UpdateEnabled(*slot.body);
+}
+
+// Box2D simulates a body that is simulated and not a drop; a drop's body stays disabled there.
+void PhysicsState::UpdateEnabled(PhysicsBody& body) {
+    bool enabled = body.simulated && !body.drop;
+    if (body.body->IsEnabled() != enabled) body.body->SetEnabled(enabled);
+}
+
+void PhysicsState::RequalifyDrop(Collider2D& collider) {
+    if (collider.IsAttached() && SolvesAsDrop(collider) != collider._slot->drop) RebuildCollider(collider);
+}
+
+void PhysicsState::RequalifyDrops() {
+    for (std::size_t b = 0; b < _bodies.size(); ++b) {
+        PhysicsBody& body = *_bodies[b];
+        for (std::size_t c = 0; c < body.colliders.size(); ++c) RequalifyDrop(*body.colliders[c]);
+    }
+}
+
+// ---------------------------------------------------------------- the step
+
+void PhysicsState::StepDrops(float dt) {
+    if (settings.dropLayers == 0 && _dropTouching == 0) return;
+    GatherDrops();
+    if (!_drops.empty()) {
+        GatherObstacles();
+        DropSolverSettings s;
+        s.substeps = settings.dropSubsteps;
+        s.sweeps = settings.dropSweeps;
+        s.slop = b2_linearSlop;
+        s.bounceSpeed = settings.bounceThreshold * Metres();
+        _dropSolver.Step(_drops, _obstacles, layerMasks.data(), world.GetGravity(), dt, s);
+        WriteDrops(dt);
+    }
+    RecordDropTouches();
+}
+
+void PhysicsState::GatherDrops() {
+    _drops.clear();
+    _dropBodies.clear();
+    _dropMeets = 0;
+    for (std::size_t i = 0; i < _bodies.size(); ++i) {
+        PhysicsBody& body = *_bodies[i];
+        if (!body.drop || !body.simulated) continue;
+        const Collider2D& collider = *body.colliders.front();
+        const ColliderSlot& slot = *collider._slot;
+        const b2Body& b = *body.body;
+        SolverDrop d;
+        d.position = b.GetPosition();  // a drop's circle is centred on its body
+        d.velocity = b.GetLinearVelocity();
+        d.spin = b.GetAngularVelocity();
+        d.radius = slot.circle.m_radius;
+        d.inverseMass = b.GetMass() > 0 ? 1 / b.GetMass() : 0;
+        // Box2D gives the inertia about the body's origin, which is the circle's centre.
+        d.inverseInertia = b.GetInertia() > 0 ? 1 / b.GetInertia() : 0;
+        d.angularDamping = b.GetAngularDamping();
+        d.friction = collider._friction;
+        d.restitution = collider._bounciness;
+        d.gravityScale = b.GetGravityScale();
+        d.damping = b.GetLinearDamping();
+        d.acceleration = d.inverseMass * body.dropForce;
+        d.layer = slot.layer;
+        body.dropForce.SetZero();
+        _drops.push_back(d);
+        _dropBodies.push_back(&body);
+        _dropMeets |= layerMasks[static_cast<std::size_t>(slot.layer)];
+    }
+}
+
+// Every Box2D shape of a layer some drop collides with.
+void PhysicsState::GatherObstacles() {
+    _obstacles.clear();
+    _obstacleColliders.clear();
+    for (std::size_t i = 0; i < _bodies.size(); ++i) {
+        PhysicsBody& body = *_bodies[i];
+        if (body.drop || !body.body->IsEnabled()) continue;
+        for (Collider2D* collider : body.colliders) {
+            const ColliderSlot& slot = *collider->_slot;
+            if (!(_dropMeets >> slot.layer & 1u)) continue;
+            for (b2Fixture* fixture : slot.fixtures)
+                for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+                    SolverObstacle o;
+                    o.shape = fixture->GetShape();
+                    o.child = child;
+                    o.body = body.body;
+                    o.friction = fixture->GetFriction();
+                    o.restitution = fixture->GetRestitution();
+                    o.layer = slot.layer;
+                    o.sensor = fixture->IsSensor();
+                    _obstacles.push_back(o);
+                    _obstacleColliders.push_back(collider);
+                }
+        }
+    }
+}
+
+void PhysicsState::WriteDrops(float dt) {
+    for (std::size_t i = 0; i < _drops.size(); ++i) {
+        b2Body& b = *_dropBodies[i]->body;
+        b.SetTransform(_drops[i].position, b.GetAngle() + _drops[i].spin * dt);
+        b.SetLinearVelocity(_drops[i].velocity);
+        b.SetAngularVelocity(_drops[i].spin);
+        b.SetAwake(true);
+    }
+}
+
+// What the solver found touching becomes the begins and ends Box2D's listener would have recorded.
+void PhysicsState::RecordDropTouches() {
+    int touchingBefore = _dropTouching;
+    _dropTouching = 0;
+    if (!_drops.empty()) {
+        for (const DropTouch& t : _dropSolver.DropTouches()) {
+            const SolverDrop& a = _drops[static_cast<std::size_t>(t.a)];
+            const SolverDrop& b = _drops[static_cast<std::size_t>(t.b)];
+            TouchFromDrops(*_dropBodies[static_cast<std::size_t>(t.a)]->colliders.front(),
+                           *_dropBodies[static_cast<std::size_t>(t.b)]->colliders.front(), false,
+                           ToUnits(b.velocity - a.velocity));
+        }
+        for (const DropTouch& t : _dropSolver.ObstacleTouches()) {
+            const SolverObstacle& o = _obstacles[static_cast<std::size_t>(t.b)];
+            TouchFromDrops(
+                *_dropBodies[static_cast<std::size_t>(t.a)]->colliders.front(),
+                *_obstacleColliders[static_cast<std::size_t>(t.b)], o.sensor,
+                ToUnits(o.body->GetLinearVelocity() - _drops[static_cast<std::size_t>(t.a)].velocity));
+        }
+    }
+    // The pairs it no longer reports have ended: one walk of the table finds them.
+    if (touchingBefore == 0) return;
+    for (std::size_t i = 0; i < _pairs.Size(); ++i) {
+        ContactPair& pair = _pairs.At(i);
+        if (!pair.dropTouch || pair.seen == _stepIndex) continue;
+        pair.dropTouch = false;
+        Collider2D* low = pair.low.Get();
+        Collider2D* high = pair.high.Get();
+        if (low && high) _raw.push_back({low, high, nullptr, {}, false, pair.sensor});
+    }
+}
+
+// One touch the solver reported (b's velocity minus a's); a collider of several shapes counts once.
+void PhysicsState::TouchFromDrops(Collider2D& a, Collider2D& b, bool sensor, Vec2 relativeVelocity) {
+    PairKey key = KeyOf(a, b);
+    bool aIsLow = a.Id() == key.low;
+    ContactPair* pair = _pairs.Find(key);
+    if (!pair) pair = &InsertPair(key, aIsLow ? a : b, aIsLow ? b : a, sensor);
+    if (pair->seen == _stepIndex) return;
+    pair->seen = _stepIndex;
+    ++_dropTouching;
+    if (pair->dropTouch) return;
+    pair->dropTouch = true;
+    _raw.push_back({&a, &b, nullptr, relativeVelocity, true, sensor});
+}
+
+// Two drops touch at one point on the line between their centres; a drop and a Box2D shape report
+// none.
+bool PhysicsState::ReadDropTouch(TouchSource& touch, const Collider2D& low, const Collider2D& high) {
+    if (!low._slot->drop || !high._slot->drop) return false;
+    const b2Body& lowBody = *low._slot->body->body;
+    const b2Body& highBody = *high._slot->body->body;
+    b2Vec2 lowCentre = b2Mul(lowBody.GetTransform(), low._slot->circle.m_p);
+    b2Vec2 highCentre = b2Mul(highBody.GetTransform(), high._slot->circle.m_p);
+    b2Vec2 d = lowCentre - highCentre;
+    float distance = d.Length();
+    if (distance <= b2_epsilon) return false;
+    b2Vec2 n = (1 / distance) * d;  // towards the low side
+    float overlap = low._slot->circle.m_radius + high._slot->circle.m_radius - distance;
+    b2Vec2 point = highCentre + (high._slot->circle.m_radius - 0.5f * overlap) * n;
+    touch.pointCount = 1;
+    touch.points[0] = ToUnits(point);
+    touch.normal = {n.x, n.y};
+    return true;
+}
+
+}  // namespace engine::detail
