@@ -22,9 +22,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/physics/PhysicsComponent.h"
 #include "engine/core/Vec.h"
 #include "engine/physics/Bounds2D.h"
+#include "engine/physics/PhysicsComponent.h"
 
 namespace engine {
 

@@ -9,6 +9,12 @@
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine::detail {
+namespace {
+
+// Game units/s over a step: a drop moving faster wakes the sleeping drops it touches.
+constexpr float WAKE_SPEED = 0.05f;
+
+}  // namespace
 
 // ---------------------------------------------------------------- which colliders are drops
 
@@ -58,10 +64,32 @@ void PhysicsState::StepDrops(float dt) {
         s.sweeps = settings.dropSweeps;
         s.slop = b2_linearSlop;
         s.bounceSpeed = settings.bounceThreshold * Metres();
+        s.wakeSpeed = WAKE_SPEED * Metres();
         _dropSolver.Step(_drops, _obstacles, layerMasks.data(), world.GetGravity(), dt, s);
         WriteDrops(dt);
     }
     RecordDropTouches();
+    WakeTouchingSleepers();
+}
+
+// As in one of Box2D's islands, a sleeping drop touching an awake one wakes, and so on through the
+// pile, so drops put to sleep fall together when what holds them goes.
+void PhysicsState::WakeTouchingSleepers() {
+    auto drop = [](const Collider2D* c) { return c && c->IsAttached() && c->_slot->drop; };
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::size_t i = 0; i < _pairs.Size(); ++i) {
+            const ContactPair& pair = _pairs.At(i);
+            const Collider2D* low = pair.low.Get();
+            const Collider2D* high = pair.high.Get();
+            if (!pair.dropTouch || !drop(low) || !drop(high)) continue;
+            b2Body& a = *low->_slot->body->body;
+            b2Body& b = *high->_slot->body->body;
+            if (a.IsAwake() == b.IsAwake()) continue;
+            Wake(*(a.IsAwake() ? high : low)->_slot->body);
+            changed = true;
+        }
+    }
 }
 
 void PhysicsState::GatherDrops() {
@@ -76,12 +104,18 @@ void PhysicsState::GatherDrops() {
         const b2Body& b = *body.body;
         SolverDrop d;
         d.position = b.GetPosition();  // a drop's circle is centred on its body
+        d.asleep = !b.IsAwake();
         d.velocity = b.GetLinearVelocity();
         d.spin = b.GetAngularVelocity();
         d.radius = slot.circle.m_radius;
-        d.inverseMass = b.GetMass() > 0 ? 1 / b.GetMass() : 0;
-        // Box2D gives the inertia about the body's origin, which is the circle's centre.
-        d.inverseInertia = b.GetInertia() > 0 ? 1 / b.GetInertia() : 0;
+        // Box2D gives the inertia about the body's origin, which is the circle's centre. A sleeping
+        // drop is moved by nothing.
+        d.inverseMass = b.GetMass() > 0 && !d.asleep ? 1 / b.GetMass() : 0;
+        d.inverseInertia = b.GetInertia() > 0 && !d.asleep ? 1 / b.GetInertia() : 0;
+        d.friction = collider._friction;
+        d.restitution = collider._bounciness;
+        d.gravityScale = b.GetGravityScale();
+        d.damping = b.GetLinearDamping();
         d.angularDamping = b.GetAngularDamping();
         d.friction = collider._friction;
         d.restitution = collider._bounciness;
@@ -125,12 +159,22 @@ void PhysicsState::GatherObstacles() {
 
 void PhysicsState::WriteDrops(float dt) {
     for (std::size_t i = 0; i < _drops.size(); ++i) {
-        b2Body& b = *_dropBodies[i]->body;
-        b.SetTransform(_drops[i].position, b.GetAngle() + _drops[i].spin * dt);
-        b.SetLinearVelocity(_drops[i].velocity);
-        b.SetAngularVelocity(_drops[i].spin);
+        PhysicsBody& body = *_dropBodies[i];
+        const SolverDrop& d = _drops[i];
+        b2Body& b = *body.body;
+        if (d.asleep) {
+            if (d.woken) Wake(body);
+            continue;
+        }
+        b.SetTransform(d.position, b.GetAngle() + d.spin * dt);
+        b.SetLinearVelocity(d.velocity);
+        b.SetAngularVelocity(d.spin);
         b.SetAwake(true);
     }
+}
+
+void PhysicsState::Wake(PhysicsBody& body) {
+    body.body->SetAwake(true);
 }
 
 // What the solver found touching becomes the begins and ends Box2D's listener would have recorded.
@@ -157,12 +201,25 @@ void PhysicsState::RecordDropTouches() {
     if (touchingBefore == 0) return;
     for (std::size_t i = 0; i < _pairs.Size(); ++i) {
         ContactPair& pair = _pairs.At(i);
-        if (!pair.dropTouch || pair.seen == _stepIndex) continue;
+        if (!pair.dropTouch || pair.seen == _stepIndex || StillTouching(pair)) continue;
         pair.dropTouch = false;
         Collider2D* low = pair.low.Get();
         Collider2D* high = pair.high.Get();
         if (low && high) _raw.push_back({low, high, nullptr, {}, false, pair.sensor});
     }
+}
+
+// The solver does not look at what a sleeping drop touches: a pair of one and a sleeping drop or a
+// Box2D shape touches as long as the drop sleeps (a moving shape wakes it; one that goes away ends
+// its pairs itself).
+bool PhysicsState::StillTouching(const ContactPair& pair) const {
+    auto drop = [](const Collider2D* c) { return c && c->_slot->drop; };
+    auto sleeping = [&](const Collider2D* c) { return drop(c) && !c->_slot->body->body->IsAwake(); };
+    const Collider2D* low = pair.low.Get();
+    const Collider2D* high = pair.high.Get();
+    if (sleeping(low)) return !drop(high) || sleeping(high);
+    if (sleeping(high)) return !drop(low);
+    return false;
 }
 
 // One touch the solver reported (b's velocity minus a's); a collider of several shapes counts once.

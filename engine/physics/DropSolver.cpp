@@ -19,6 +19,9 @@ constexpr int VELOCITY_PASSES = 3;
 // column's weight rests on the floor within the few sweeps and passes a substep has instead of
 // squeezing it down.
 constexpr float STACK_WEIGHTING = 0.8f;
+// The same between a drop and a dynamic Box2D body, per radius the contact sits above the drop's
+// centre: steep, as a body is many drops heavy.
+constexpr float BODY_STACKING = 6.0f;
 
 float Cross(b2Vec2 a, b2Vec2 b) {
     return a.x * b.y - a.y * b.x;
@@ -70,6 +73,10 @@ void DropSolver::Step(std::vector<SolverDrop>& drops, const std::vector<SolverOb
     _slop = settings.slop;
     _up = gravity.Length() > 0 ? (-1 / gravity.Length()) * gravity : b2Vec2(0, 0);
     Begin(drops, obstacles, layerMasks);
+    for (std::size_t i = 0; i < drops.size(); ++i) {
+        _stepStart[i] = drops[i].position;
+        drops[i].woken = false;
+    }
     const int substeps = std::max(settings.substeps, 1);
     const float h = dt / static_cast<float>(substeps);
     for (int s = 0; s < substeps; ++s) {
@@ -84,9 +91,11 @@ void DropSolver::Step(std::vector<SolverDrop>& drops, const std::vector<SolverOb
         // A drop pressed into a corner is pushed out of one wall into the other; a few more passes
         // over the walls alone bring it out of both (cheap: only drops at a wall have walls).
         for (int k = 0; k < EXTRA_WALL_PASSES; ++k) SweepWalls(drops);
+        MoveCarried();
         for (int k = 0; k < VELOCITY_PASSES; ++k) SettleVelocities(drops, obstacles, settings.bounceSpeed);
     }
     FindTouches(drops, obstacles);
+    WakeSleepers(drops, obstacles, settings.wakeSpeed * dt);
 }
 
 // --- the grid ---
@@ -104,10 +113,12 @@ void DropSolver::Begin(const std::vector<SolverDrop>& drops, const std::vector<S
     _start.assign(buckets + 1, 0);
     _before.resize(drops.size());
     _speedBefore.resize(drops.size());
+    _stepStart.resize(drops.size());
     _bucketOf.resize(drops.size());
     _order.resize(drops.size());
     _cellX.resize(drops.size());
     _cellY.resize(drops.size());
+    _slotOf.resize(drops.size());
 
     // Obstacles do not move within a step: enter each in the buckets its box, padded by a drop's
     // reach, covers, so a drop finds everything it could meet in its own cell's bucket.
@@ -177,6 +188,26 @@ void DropSolver::SortIntoCells(const std::vector<SolverDrop>& drops) {
     for (std::size_t i = 0; i < drops.size(); ++i)
         _order[static_cast<std::size_t>(_fill[static_cast<std::size_t>(_bucketOf[i])]++)] =
             static_cast<int>(i);
+    for (std::size_t k = 0; k < _order.size(); ++k)
+        _slotOf[static_cast<std::size_t>(_order[k])] = static_cast<int>(k);
+    SortIntoRows();
+}
+
+// The drops from the lowest row of cells up, so that each sweep and pass meets a pile's pairs from
+// the floor upwards and the floor's support climbs the whole pile in one go. Drops spread over too
+// many rows (a few falling far away) keep the buckets' order.
+void DropSolver::SortIntoRows() {
+    _byRow.assign(_order.begin(), _order.end());
+    if (_order.empty()) return;
+    auto [low, high] = std::minmax_element(_cellY.begin(), _cellY.end());
+    long long rows = static_cast<long long>(*high) - *low + 1;
+    if (rows > 4 * static_cast<long long>(_order.size()) + 64) return;
+    _rowStart.assign(static_cast<std::size_t>(rows) + 1, 0);
+    for (int y : _cellY) ++_rowStart[static_cast<std::size_t>(y - *low) + 1];
+    for (std::size_t r = 1; r < _rowStart.size(); ++r) _rowStart[r] += _rowStart[r - 1];
+    for (int i : _order)
+        _byRow[static_cast<std::size_t>(
+            _rowStart[static_cast<std::size_t>(_cellY[static_cast<std::size_t>(i)] - *low)]++)] = i;
 }
 
 // Every pair of drops that may touch within this substep, each once: a drop looks at the later drops
@@ -186,11 +217,10 @@ void DropSolver::SortIntoCells(const std::vector<SolverDrop>& drops) {
 void DropSolver::FindPairs(const std::vector<SolverDrop>& drops) {
     static constexpr int AFTER[4][2] = {{1, 0}, {-1, 1}, {0, 1}, {1, 1}};
     _pairs.clear();
-    for (std::size_t k = 0; k < _order.size(); ++k) {
-        int i = _order[k];
+    for (int i : _byRow) {
         int cx = _cellX[static_cast<std::size_t>(i)], cy = _cellY[static_cast<std::size_t>(i)];
         int end = _start[static_cast<std::size_t>(_bucketOf[static_cast<std::size_t>(i)]) + 1];
-        for (int m = static_cast<int>(k) + 1; m < end; ++m) {
+        for (int m = _slotOf[static_cast<std::size_t>(i)] + 1; m < end; ++m) {
             int j = _order[static_cast<std::size_t>(m)];
             if (_cellX[static_cast<std::size_t>(j)] == cx && _cellY[static_cast<std::size_t>(j)] == cy)
                 OfferPair(drops, i, j);
@@ -265,8 +295,10 @@ void DropSolver::ForNearbyObstacles(const SolverDrop& drop, Visit visit) {
 void DropSolver::FindWalls(const std::vector<SolverDrop>& drops,
                            const std::vector<SolverObstacle>& obstacles) {
     _walls.clear();
+    _carried.clear();
     for (int i = 0; i < static_cast<int>(drops.size()); ++i) {
         const SolverDrop& d = drops[static_cast<std::size_t>(i)];
+        if (d.asleep) continue;
         const b2Vec2 from = _before[static_cast<std::size_t>(i)];
         const float reach = d.radius + _margin + (d.position - from).Length();
         ForNearbyObstacles(d, [&](int o) {
@@ -279,9 +311,22 @@ void DropSolver::FindWalls(const std::vector<SolverDrop>& drops,
                              b2Transform(from, b2Rot(0)), d.radius);
             b2Vec2 n = world.normal;
             float separation = world.separations[0];
-            _walls.push_back({i, o, n, from - (d.radius + separation) * n,
-                              b2Dot(n, from) - separation - _slop, std::sqrt(d.friction * obstacle.friction),
-                              std::max(d.restitution, obstacle.restitution), false});
+            Wall wall{i,
+                      o,
+                      n,
+                      from - (d.radius + separation) * n,
+                      b2Dot(n, from) - separation - _slop,
+                      std::sqrt(d.friction * obstacle.friction),
+                      std::max(d.restitution, obstacle.restitution),
+                      -1,
+                      1,
+                      false};
+            b2Body* body = obstacle.body;
+            if (body->GetType() == b2_dynamicBody && body->GetMass() > 0) {
+                wall.carried = CarriedSlot(body);
+                wall.dropShare = DropShare(d, wall.point, 1 / body->GetMass());
+            }
+            _walls.push_back(wall);
         });
     }
     std::stable_partition(_walls.begin(), _walls.end(), [&](const Wall& w) {
@@ -294,11 +339,15 @@ void DropSolver::FindWalls(const std::vector<SolverDrop>& drops,
 void DropSolver::Integrate(std::vector<SolverDrop>& drops, b2Vec2 gravity, float h) {
     for (std::size_t i = 0; i < drops.size(); ++i) {
         SolverDrop& d = drops[i];
+        _before[i] = d.position;
+        if (d.asleep) {
+            _speedBefore[i] = d.velocity = b2Vec2(0, 0);
+            continue;
+        }
         _speedBefore[i] = d.velocity;
         d.velocity += h * (d.gravityScale * gravity + d.acceleration);
         if (d.damping > 0) d.velocity *= 1.0f / (1.0f + h * d.damping);
         if (d.angularDamping > 0) d.spin *= 1.0f / (1.0f + h * d.angularDamping);
-        _before[i] = d.position;
         d.position += h * d.velocity;
     }
 }
@@ -329,9 +378,47 @@ void DropSolver::SweepWalls(std::vector<SolverDrop>& drops) {
         SolverDrop& d = drops[static_cast<std::size_t>(w.drop)];
         float depth = b2Dot(w.normal, d.position) - w.plane;
         if (depth >= 0 || d.inverseMass <= 0) continue;
-        d.position -= depth * w.normal;
+        d.position -= (depth * w.dropShare) * w.normal;
         w.active = true;
+        if (w.carried < 0) continue;
+        Carried& c = _carried[static_cast<std::size_t>(w.carried)];
+        c.sum += (depth * (1 - w.dropShare)) * w.normal;
+        ++c.count;
     }
+    // A body pushed by several drops moves by their pushes' mean, and its walls move with it.
+    for (Carried& c : _carried) {
+        if (c.count == 0) continue;
+        c.sum *= 1.0f / static_cast<float>(c.count);
+        c.shift += c.sum;
+        for (Wall& w : _walls)
+            if (w.carried >= 0 && &_carried[static_cast<std::size_t>(w.carried)] == &c)
+                w.plane += b2Dot(w.normal, c.sum);
+        c.sum.SetZero();
+        c.count = 0;
+    }
+}
+
+int DropSolver::CarriedSlot(b2Body* body) {
+    for (std::size_t k = 0; k < _carried.size(); ++k)
+        if (_carried[k].body == body) return static_cast<int>(k);
+    _carried.push_back({body, b2Vec2(0, 0), b2Vec2(0, 0), 0});
+    return static_cast<int>(_carried.size()) - 1;
+}
+
+// The drops' pushes on dynamic bodies, applied before the next substep looks for walls again.
+void DropSolver::MoveCarried() {
+    for (Carried& c : _carried)
+        if (c.shift.LengthSquared() > 0)
+            c.body->SetTransform(c.body->GetPosition() + c.shift, c.body->GetAngle());
+}
+
+// A drop's share of what separates it from a dynamic body: as between drops the upper side yields,
+// here all but entirely, since a body is many drops heavy. A body resting on the drops is held up by
+// the pile under them, and drops resting on a body do not weigh it down.
+float DropSolver::DropShare(const SolverDrop& drop, b2Vec2 contact, float bodyWeight) const {
+    float above = std::clamp(b2Dot(contact - drop.position, _up) / drop.radius, -1.0f, 1.0f);
+    float yielding = bodyWeight * std::exp(BODY_STACKING * above);
+    return drop.inverseMass / (drop.inverseMass + yielding);
 }
 
 // The speeds are the drops' own, carried through the substep: each pushed contact that still
@@ -390,8 +477,10 @@ void DropSolver::SettleWall(Wall& w, SolverDrop& drop, const SolverObstacle& obs
         float turn = Cross(arm, n);
         bodyWeight = 1 / body->GetMass() + (inertia > 0 ? turn * turn / inertia : 0);
     }
-    float normalImpulse = wanted / (drop.inverseMass + bodyWeight);
-    drop.velocity += (normalImpulse * drop.inverseMass) * n;
+    float dropShare = pushesBack ? DropShare(drop, w.point, bodyWeight) : 1;
+    drop.velocity += (wanted * dropShare) * n;
+    float normalImpulse = wanted * dropShare / drop.inverseMass;
+    float bodyImpulse = bodyWeight > 0 ? wanted * (1 - dropShare) / bodyWeight : 0;
     const b2Vec2 t(-n.y, n.x);
     float slip = b2Dot(drop.velocity - surface, t) - drop.spin * drop.radius;
     float cap = w.friction * normalImpulse;
@@ -399,7 +488,7 @@ void DropSolver::SettleWall(Wall& w, SolverDrop& drop, const SolverObstacle& obs
         std::clamp(-slip / (drop.inverseMass + drop.radius * drop.radius * drop.inverseInertia), -cap, cap);
     drop.velocity += (impulse * drop.inverseMass) * t;
     drop.spin -= impulse * drop.radius * drop.inverseInertia;
-    if (pushesBack) body->ApplyLinearImpulse(-normalImpulse * n - impulse * t, w.point, true);
+    if (pushesBack) body->ApplyLinearImpulse(-bodyImpulse * n - impulse * t, w.point, true);
 }
 
 // --- what touches ---
@@ -425,6 +514,37 @@ void DropSolver::FindTouches(const std::vector<SolverDrop>& drops,
             if (b2TestOverlap(obstacle.shape, obstacle.child, &circle, 0, obstacle.body->GetTransform(),
                               b2Transform(d.position, b2Rot(0))))
                 _obstacleTouches.push_back({i, o});
+        });
+    }
+}
+
+// A sleeping drop wakes when a drop that moved more than `moved` this step touches it, or when it
+// overlaps a shape of a body that is awake and not static (a gate swinging, a bar pressing).
+void DropSolver::WakeSleepers(std::vector<SolverDrop>& drops, const std::vector<SolverObstacle>& obstacles,
+                              float moved) {
+    auto movedFar = [&](int i) {
+        return (drops[static_cast<std::size_t>(i)].position - _stepStart[static_cast<std::size_t>(i)])
+                   .LengthSquared() > moved * moved;
+    };
+    for (const DropTouch& t : _dropTouches) {
+        SolverDrop& a = drops[static_cast<std::size_t>(t.a)];
+        SolverDrop& b = drops[static_cast<std::size_t>(t.b)];
+        if (a.asleep && !b.asleep && movedFar(t.b)) a.woken = true;
+        if (b.asleep && !a.asleep && movedFar(t.a)) b.woken = true;
+    }
+    for (SolverDrop& d : drops) {
+        if (!d.asleep || d.woken) continue;
+        ForNearbyObstacles(d, [&](int o) {
+            const SolverObstacle& obstacle = obstacles[static_cast<std::size_t>(o)];
+            const b2Body* body = obstacle.body;
+            if (d.woken || obstacle.sensor || body->GetType() == b2_staticBody || !body->IsAwake() ||
+                !Meets(_masks, d.layer, obstacle.layer))
+                return;
+            b2CircleShape circle;
+            circle.m_radius = d.radius;
+            if (b2TestOverlap(obstacle.shape, obstacle.child, &circle, 0, body->GetTransform(),
+                              b2Transform(d.position, b2Rot(0))))
+                d.woken = true;
         });
     }
 }

@@ -40,6 +40,10 @@ struct SolverDrop {
     float angularDamping = 0;   // per second
     b2Vec2 acceleration{0, 0};  // besides gravity, over the whole step
     int layer = 0;
+    // A sleeping drop stays where it is, as a wall the others are pushed off. The step sets woken
+    // when something that moved met it: a drop, or an obstacle of a moving body.
+    bool asleep = false;
+    bool woken = false;
 };
 
 // One child of a Box2D fixture that the drops may meet.
@@ -55,9 +59,10 @@ struct SolverObstacle {
 
 struct DropSolverSettings {
     int substeps = 4;
-    int sweeps = 2;         // position sweeps over the touching pairs per substep
-    float slop = 0.005f;    // overlap left between touching shapes, so that touching stays touching
-    float bounceSpeed = 1;  // approaches slower than this do not bounce
+    int sweeps = 2;          // position sweeps over the touching pairs per substep
+    float slop = 0.005f;     // overlap left between touching shapes, so that touching stays touching
+    float bounceSpeed = 1;   // approaches slower than this do not bounce
+    float wakeSpeed = 0.5f;  // a drop moving faster than this over the step wakes sleeping drops it meets
 };
 
 // Two drops (a < b), or a drop (a) and an obstacle (b): indices into the vectors given to Step.
@@ -96,13 +101,25 @@ private:
         b2Vec2 point;   // on the obstacle's surface
         float plane;    // the drop's centre keeps normal · centre >= plane
         float friction, restitution;
+        int carried;      // in _carried when the obstacle's body is dynamic, else -1
+        float dropShare;  // of a push, when the body takes the rest
         bool active;
     };
+    // A dynamic body the drops push back: how far it has moved this substep, and this sweep's pushes.
+    struct Carried {
+        b2Body* body;
+        b2Vec2 shift, sum;
+        int count;
+    };
+    int CarriedSlot(b2Body* body);
+    float DropShare(const SolverDrop& drop, b2Vec2 contact, float bodyWeight) const;
+    void MoveCarried();
 
     void Begin(const std::vector<SolverDrop>& drops, const std::vector<SolverObstacle>& obstacles,
                const std::uint32_t* layerMasks);
     void Integrate(std::vector<SolverDrop>& drops, b2Vec2 gravity, float h);
     void SortIntoCells(const std::vector<SolverDrop>& drops);
+    void SortIntoRows();
     void FindPairs(const std::vector<SolverDrop>& drops);
     void OfferPair(const std::vector<SolverDrop>& drops, int i, int j);
     void FindWalls(const std::vector<SolverDrop>& drops, const std::vector<SolverObstacle>& obstacles);
@@ -112,6 +129,8 @@ private:
                           float bounceSpeed);
     void SettleWall(Wall& wall, SolverDrop& drop, const SolverObstacle& obstacle, float bounceSpeed);
     void FindTouches(const std::vector<SolverDrop>& drops, const std::vector<SolverObstacle>& obstacles);
+    void WakeSleepers(std::vector<SolverDrop>& drops, const std::vector<SolverObstacle>& obstacles,
+                      float moved);
 
     std::uint32_t Bucket(int cx, int cy) const;
     int CellX(float x) const;
@@ -126,10 +145,12 @@ private:
     b2Vec2 _up{0, 1};  // against gravity
     std::uint32_t _bucketMask = 0;
 
-    // Per drop: where it was before this substep and its speed then.
-    std::vector<b2Vec2> _before, _speedBefore;
+    // Per drop: where it was before this substep and its speed then; where it was before the step.
+    std::vector<b2Vec2> _before, _speedBefore, _stepStart;
     // The drops sorted by bucket: _start[k] .. _start[k + 1] in _order; each drop's cell.
     std::vector<int> _start, _order, _bucketOf, _fill, _cellX, _cellY;
+    // Each drop's place in _order, and the drops from the lowest row of cells up (_rowStart: scratch).
+    std::vector<int> _slotOf, _byRow, _rowStart;
     // The obstacles by bucket (each entered in every bucket its padded box covers), and those too
     // large for that, met by every drop.
     std::vector<int> _obstacleStart, _obstacleOrder, _wide;
@@ -139,6 +160,7 @@ private:
 
     std::vector<Pair> _pairs;
     std::vector<Wall> _walls;
+    std::vector<Carried> _carried;
     std::vector<DropTouch> _dropTouches, _obstacleTouches;
 };
 

@@ -65,8 +65,8 @@ struct ColliderSlot {
     Vec3 scale{1, 1, 1};  // the object's lossy scale the shapes were built with
     Vec2 placePosition;   // a child collider's place on its body's object when built
     float placeRotation = 0;
-    int layer = 0;  // the object's layer, read by the contact filter inside the step
-    int pairs = 0;  // entries in the contact table
+    int layer = 0;         // the object's layer, read by the contact filter inside the step
+    int pairs = 0;         // entries in the contact table
     bool drop = false;     // solved as a drop: no fixtures, this circle instead
     b2CircleShape circle;  // in the body's frame, metres
 };
@@ -234,6 +234,9 @@ private:
     void GatherDrops();
     void GatherObstacles();
     void WriteDrops(float dt);
+    void Wake(PhysicsBody& body);
+    bool StillTouching(const ContactPair& pair) const;
+    void WakeTouchingSleepers();
     void RecordDropTouches();
     void TouchFromDrops(Collider2D& a, Collider2D& b, bool sensor, Vec2 relativeVelocity);
     bool ReadDropTouch(TouchSource& touch, const Collider2D& low, const Collider2D& high);

@@ -513,6 +513,9 @@ void PhysicsState::EndPairs(Collider2D& collider, ExitMode mode, std::vector<Pen
 void PhysicsState::EndPair(PairKey key, ExitMode mode, std::vector<PendingExit>& exits) {
     ContactPair* pair = _pairs.Find(key);
     if (!pair) return;
+    // A sleeping drop that loses what it rested on (a gate opened, a shape rebuilt) must fall.
+    for (const Weak<Collider2D>* side : {&pair->low, &pair->high})
+        if (Collider2D* c = side->Get(); c && c->IsAttached() && c->_slot->drop) Wake(*c->_slot->body);
     switch (mode) {
         case ExitMode::Limbo:
             pair->touching = 0;

@@ -19,13 +19,15 @@
 // later. Measured with 1,000 drops of radius 0.065 in a 3-unit-wide box (the bench's "physics
 // settings weighed"): with one substep the pile settles about 40% lower, drops up to 80% of a radius
 // into each other, whatever the iterations (8/3, 8/10 and 30/3 alike); two substeps keep it to 16%,
-// three to 12%.
+// three to 12%, and cost some 3 ms a step. Hence the drop layers below, whose solver holds such a pile
+// at 10% for about 1 ms.
 //
 // A physics step (FixedStep, after the components' FixedUpdate):
 //   1. Objects moved by code since the last step teleport their bodies; colliders whose object was
 //      scaled, or moved relative to its body, rebuild their shapes.
 //   2. Box2D steps `substeps` times. Its contact listener only records which pairs began and ended
-//      touching; no game code runs while Box2D is locked.
+//      touching; no game code runs while Box2D is locked. Then the drop solver steps the drops
+//      against the shapes where Box2D left them, and what its drops touch is recorded the same way.
 //   3. Dynamic and kinematic bodies write their pose to their objects.
 //   4. Events are delivered: exits and enters in the order they happened, then one stay per pair
 //      still touching (skipped while both bodies sleep; only to the sides whose collider has stay
@@ -46,9 +48,13 @@
 // Drops. A liquid of a thousand small circles is more than Box2D 2.4 steps cheaply (see DropSolver.h),
 // so layers can be named as drop layers (SetDrops). A collider there that is a body's only collider,
 // a circle without offset on the rigidbody's own object, solid, on a dynamic body without continuous
-// collision, is solved by the drop solver instead of Box2D: it meets other drops and every Box2D shape of a layer
-// it collides with (pushing dynamic bodies back), and its events, stays, layers, triggers, forces,
-// velocities, teleports and Simulated flag behave as above. What differs: a drop does not sleep, its contact with a non-drop shape reports no contact points (two drops report one), and the
+// collision, is solved by the drop solver instead of Box2D: it meets other drops and every Box2D shape of a
+// layer it collides with (pushing dynamic bodies back), and its events, stays, layers, triggers, forces,
+// velocities, teleports and Simulated flag behave as above. What differs: a drop does not fall asleep by
+// itself (one put to sleep stays put until a moving drop or body touches it, what it rests on goes,
+// or code wakes it), its contact with a non-drop shape reports no contact points (two drops report
+// one), a dynamic Box2D body touching drops is moved by them (the upper side yields, so a body floats
+// on the pile and drops resting on a body do not weigh it down), and the
 // world's queries (OverlapPoint, OverlapCircle, Raycast) do not find drops.
 //
 // Layers. Each collider is on its object's layer (0 … 31); a 32 × 32 matrix, symmetric, says which

@@ -113,9 +113,10 @@ void Rigidbody2D::AddForce(Vec2 force) {
     auto* body = LiveBody();
     if (!body) return;
     // Box2D keeps a disabled body's force where the drop solver cannot read it.
-    if (body->drop)
+    if (body->drop) {
         body->dropForce += body->state->ToMetres(force);
-    else
+        body->body->SetAwake(true);
+    } else
         body->body->ApplyForceToCenter(body->state->ToMetres(force), true);
 }
 

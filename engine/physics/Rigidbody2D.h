@@ -16,8 +16,8 @@
 // on a component enabled on an active object whose OnEnable has not run yet (a sibling's OnEnable
 // pushing it) they create it early; on an inactive or disabled one they do nothing.
 // Units: game units, seconds, degrees, kilograms.
-#include "engine/physics/PhysicsComponent.h"
 #include "engine/core/Vec.h"
+#include "engine/physics/PhysicsComponent.h"
 
 namespace engine {
 

@@ -8,24 +8,25 @@ class PhysicsWorld;
 
 class LevelPhysics {
 public:
-    // Per substep, and substeps per 0.02 s physics step. Measured with the tool in
-    // tests/game/scenes: see its header for the figures.
-    // Two substeps keep a glass's pile near its true height (a single one lets 1,000 drops settle
-    // some 40% lower whatever the iterations; see PhysicsWorld.h) for less than the cost of three.
-    // 4/1 iterations against 5/2: the bench's pile sinks and overlaps as much (16.7%, a third of a
-    // radius), a glass holds as many drops (271-276 and 174-180, the overflow at 275 and 180) and
-    // fills to its lines at about the same counts, for a quarter less solver time in a glass.
+    // Box2D's share, per substep, and substeps per 0.02 s physics step: what is not a drop (the press
+    // bar, and whatever else moves). With the drops out of Box2D it has no pile to hold up.
     static constexpr int VELOCITY_ITERATIONS = 4;
     static constexpr int POSITION_ITERATIONS = 1;
     static constexpr int SUBSTEPS = 2;
-    // The drops themselves (the water layers) are solved by the engine's drop solver, in its own
-    // substeps and sweeps per physics step.
+    // The drops and gems, in the engine's drop solver (see PhysicsWorld.h): substeps and sweeps per
+    // physics step. Measured with the bench's "physics settings weighed" and the tool in
+    // tests/game/scenes: at 3 and 2 the bench's 1,000-drop pile sinks 10% with a third of a radius
+    // of overlap (Box2D at the settings the game had: 17%, a third), a glass holds 274-284 and 185-187
+    // drops (overflow judged from 275 and 180; Box2D's were 271-276 and 174-180) and fills to its
+    // lines at about the same counts. Two substeps let the pile sink twice as far; four cost a quarter
+    // more for a little less.
     static constexpr int DROP_SUBSTEPS = 3;
     static constexpr int DROP_SWEEPS = 2;
 
     // Layers:
     //   WATER_1, WATER_2, WATER_3, WATER_4  the drops: they touch each other and the glass, which is
-    //                                       what lets drops of different kinds join the mix;
+    //                                       what lets drops of different kinds join the mix (drop
+    //                                       layers, with EFFECT);
     //   DEFAULT                             glasses, containers, gates and every trigger area;
     //   WATER                               the press bar: it presses the mix (WATER_3) only, so the
     //                                       streams of unjoined drops pour past it while it waits;

@@ -1,0 +1,152 @@
+// Circles on drop layers, moved by the drop solver instead of Box2D, seen through the public physics
+// API: they must keep to the walls, come to rest, report their contacts as any collider does, wake
+// when what holds them goes, and push back on the Box2D bodies they carry.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "PhysicsScene.h"
+
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+constexpr int DROP_LAYER = 10;
+constexpr int OTHER_DROP_LAYER = 11;
+constexpr int BOX2D_LAYER = 3;
+constexpr float RADIUS = 0.08f;
+constexpr float HALF_WIDTH = 1.0f;  // inside the container
+
+struct Drops : ::testing::Test {
+    PhysicsScene scene;
+
+    Drops() { scene.physics.SetDrops(1u << DROP_LAYER | 1u << OTHER_DROP_LAYER, 3, 2); }
+
+    void Container() {
+        scene.Box("floor", {0, -0.25f}, {2 * HALF_WIDTH + 1, 0.5f});
+        scene.Box("left", {-HALF_WIDTH - 0.25f, 2}, {0.5f, 4});
+        scene.Box("right", {HALF_WIDTH + 0.25f, 2}, {0.5f, 4});
+    }
+
+    GameObject& Drop(Vec2 at, int layer = DROP_LAYER) {
+        GameObject& drop = scene.Ball("drop", at, RADIUS);
+        drop.SetLayer(layer);
+        return drop;
+    }
+
+    // Rows of drops just apart, bottom up from `bottom`.
+    std::vector<GameObject*> Rows(int rows, float bottom = RADIUS * 1.05f) {
+        std::vector<GameObject*> drops;
+        const float step = 2.1f * RADIUS;
+        for (int row = 0; row < rows; ++row)
+            for (float x = -HALF_WIDTH + RADIUS * 1.1f + (row % 2) * RADIUS; x < HALF_WIDTH - RADIUS;
+                 x += step)
+                drops.push_back(&Drop({x, bottom + row * step * 0.9f}));
+        return drops;
+    }
+
+    static int Asleep(const std::vector<GameObject*>& drops) {
+        return static_cast<int>(std::count_if(
+            drops.begin(), drops.end(), [](GameObject* d) { return !PhysicsScene::BodyOf(*d).IsAwake(); }));
+    }
+};
+
+TEST_F(Drops, APileStaysInsideKeepsItsShapeAndComesToRestWithoutLosingItsContacts) {
+    Container();
+    std::vector<GameObject*> drops = Rows(12);
+    scene.Steps(60);
+    float lowest = 1e9f, deepest = 0;
+    for (GameObject* d : drops) lowest = std::min(lowest, d->Position().y);
+    for (std::size_t i = 0; i < drops.size(); ++i)
+        for (std::size_t j = i + 1; j < drops.size(); ++j)
+            deepest = std::max(
+                deepest, 2 * RADIUS - Vec2::Distance(drops[i]->Position().XY(), drops[j]->Position().XY()));
+    EXPECT_GT(lowest, RADIUS * 0.9f);
+    EXPECT_LT(deepest, 0.5f * RADIUS);
+    for (GameObject* d : drops) EXPECT_LT(std::fabs(d->Position().x), HALF_WIDTH);
+
+    // At rest the drops stay put and their pairs stay touching: no exits, no new enters.
+    scene.Steps(100);
+    int pairs = scene.physics.TouchingPairCount();
+    Probe& probe = PhysicsScene::ProbeOf(*drops[0]);
+    int enters = probe.Count("CollisionEnter"), exits = probe.Count("CollisionExit");
+    std::vector<Vec2> before;
+    for (GameObject* d : drops) before.push_back(d->Position().XY());
+    scene.Steps(20);
+    for (std::size_t i = 0; i < drops.size(); ++i)
+        EXPECT_LT(Vec2::Distance(drops[i]->Position().XY(), before[i]), 0.05f * RADIUS);
+    EXPECT_EQ(scene.physics.TouchingPairCount(), pairs);
+    EXPECT_EQ(probe.Count("CollisionEnter"), enters);
+    EXPECT_EQ(probe.Count("CollisionExit"), exits);
+}
+
+TEST_F(Drops, OpeningTheFloorUnderASleepingPileLetsAllOfItFall) {
+    Container();
+    GameObject& gate = scene.Box("gate", {0, 1}, {2 * HALF_WIDTH, 0.1f});
+    std::vector<GameObject*> drops = Rows(6, 1.05f + RADIUS * 1.05f);
+    scene.Steps(60);
+    for (GameObject* d : drops) PhysicsScene::BodyOf(*d).Sleep();
+    scene.Steps(5);
+    ASSERT_EQ(Asleep(drops), static_cast<int>(drops.size()));
+    gate.GetComponent<engine::BoxCollider2D>()->SetTrigger(true);
+    scene.Steps(60);
+    for (GameObject* d : drops) EXPECT_LT(d->Position().y, 1.0f);
+}
+
+TEST_F(Drops, ContactsAndTriggersReachBothSidesAsForAnyCollider) {
+    scene.Box("floor", {0, -0.25f}, {4, 0.5f});
+    GameObject& area = scene.Box("area", {0, 1}, {1, 0.2f}, true);
+    GameObject& a = Drop({0, 1.5f});
+    GameObject& b = Drop({0.05f, 2.5f});
+    scene.Steps(80);
+    Probe& pa = PhysicsScene::ProbeOf(a);
+    EXPECT_EQ(pa.Count("TriggerEnter", "area"), 1);
+    EXPECT_EQ(pa.Count("TriggerExit", "area"), 1);
+    EXPECT_EQ(PhysicsScene::ProbeOf(area).Count("TriggerEnter", "drop"), 2);
+    EXPECT_EQ(pa.Count("CollisionEnter", "floor"), 1);
+    EXPECT_EQ(PhysicsScene::ProbeOf(b).Count("CollisionEnter", "drop"), 1);
+    EXPECT_GE(pa.Count("CollisionEnter", "drop"), 1);
+
+    // Leaving the simulation tells the exits at once.
+    PhysicsScene::BodyOf(b).SetSimulated(false);
+    EXPECT_EQ(pa.Count("CollisionExit", "drop"), pa.Count("CollisionEnter", "drop"));
+}
+
+TEST_F(Drops, LayersDecideWhatMeetsAndAMovedLayerHandsTheDropToBox2D) {
+    scene.physics.SetLayerCollision(DROP_LAYER, OTHER_DROP_LAYER, false);
+    scene.Box("floor", {0, -0.25f}, {4, 0.5f});
+    GameObject& low = Drop({0, RADIUS});
+    GameObject& high = Drop({0, 0.5f}, OTHER_DROP_LAYER);
+    scene.Steps(50);
+    EXPECT_NEAR(Vec2::Distance(low.Position().XY(), high.Position().XY()), 0, 0.02f);  // one inside the other
+
+    high.SetLayer(BOX2D_LAYER);  // not a drop layer: Box2D now, and it collides with the drop
+    scene.Steps(50);
+    EXPECT_GT(Vec2::Distance(low.Position().XY(), high.Position().XY()), 1.8f * RADIUS);
+}
+
+TEST_F(Drops, ABodyOnThePileIsHeldUpAndAForcePushesADrop) {
+    Container();
+    std::vector<GameObject*> drops = Rows(4);
+    scene.world.BeginBuild();
+    GameObject& plank = scene.world.CreateObject("plank");
+    plank.SetPosition({0, 1, 0});
+    plank.SetLayer(BOX2D_LAYER);
+    plank.AddComponent<engine::Rigidbody2D>().SetMass(
+        0.05f);  // a few drops heavy, lighter than its bulk of them
+    plank.AddComponent<engine::BoxCollider2D>().SetSize({1, 0.1f});
+    scene.world.EndBuild();
+    scene.Steps(100);
+    EXPECT_GT(plank.Position().y, 6 * RADIUS);  // on the fourth row, not sunk into the pile
+
+    GameObject& drop = *drops.back();  // the top row's last, clear of the plank
+    float y = drop.Position().y;
+    PhysicsScene::BodyOf(drop).AddForce({0, 5});
+    scene.Steps(1);
+    EXPECT_GT(drop.Position().y, y);
+}
+
+}  // namespace
