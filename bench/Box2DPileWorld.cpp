@@ -23,7 +23,9 @@ struct Box2DConfig {
 };
 
 // Box2D's own defaults, as its documentation and testbed use them.
-Box2DConfig Defaults() { return {1, 8, 3, 1, true, false, true, 1}; }
+Box2DConfig Defaults() {
+    return {1, 8, 3, 1, true, false, true, 1};
+}
 
 class Box2DPileWorld final : public PileWorld {
 public:
@@ -55,7 +57,8 @@ public:
     std::vector<engine::Vec2> DropPositions() const override {
         std::vector<engine::Vec2> out;
         for (const b2Body* body : _drops)
-            out.push_back({body->GetPosition().x / _config.metresPerUnit, body->GetPosition().y / _config.metresPerUnit});
+            out.push_back({body->GetPosition().x / _config.metresPerUnit,
+                           body->GetPosition().y / _config.metresPerUnit});
         return out;
     }
     void ResetPhaseTotals() override {

@@ -68,8 +68,11 @@ ChildRun GameRun(const BenchOptions& options, std::vector<std::string> extra) {
 // without the automatic player takes the flags for someone else's and simply runs on.
 std::string AutoplayMissing(const BenchOptions& options) {
     static std::string answer = [&] {
-        ChildRun probe = GameRun(options, {"--fast", "--autoplay", "--autoplay-levels", "0-0", "--autoplay-seconds", "2"});
-        probe.stopWhen = [](const ChildLine& line) { return line.text.find(AUTOPLAY_SUMMARY) != std::string::npos; };
+        ChildRun probe =
+            GameRun(options, {"--fast", "--autoplay", "--autoplay-levels", "0-0", "--autoplay-seconds", "2"});
+        probe.stopWhen = [](const ChildLine& line) {
+            return line.text.find(AUTOPLAY_SUMMARY) != std::string::npos;
+        };
         probe.timeoutMs = 15000;
         ChildResult result = RunChild(probe);
         return result.stopped ? std::string() : "the game has no automatic player (--autoplay ignored)";
@@ -107,7 +110,8 @@ std::vector<LevelLine> LevelLines(const ChildResult& result) {
 // Empty when the levels were played; otherwise why not.
 std::string NotPlayed(const ChildResult& result, const std::vector<LevelLine>& levels) {
     if (!result.exited || result.status != 0 || !result.Find(AUTOPLAY_SUMMARY))
-        return "the autoplay run did not finish: " + (result.error.empty() ? LastLines(result, 2) : result.error);
+        return "the autoplay run did not finish: " +
+               (result.error.empty() ? LastLines(result, 2) : result.error);
     // A level that poured nothing into its glass was not played (its scene could not be played yet);
     // its time and memory would say nothing of the game.
     if (levels.empty()) return "no level was played";
@@ -124,20 +128,22 @@ std::string LastLines(const ChildResult& result, int count) {
     return out;
 }
 
-bool HaveGame(Report& report, const BenchOptions& options, const char* figure, double target, const char* unit,
-              TargetKind kind) {
+bool HaveGame(Report& report, const BenchOptions& options, const char* figure, double target,
+              const char* unit, TargetKind kind) {
     if (!options.gameExecutable.empty() && fs::exists(options.gameExecutable)) return true;
     report.Missing(figure, target, unit, kind, "no game executable (build app/huefall or pass --game)");
     return false;
 }
 
-double Megabytes(double bytes) { return bytes / (1024.0 * 1024.0); }
+double Megabytes(double bytes) {
+    return bytes / (1024.0 * 1024.0);
+}
 
 std::uintmax_t FolderBytes(const fs::path& folder) {
     std::uintmax_t total = 0;
     std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec))
+    for (auto it = fs::recursive_directory_iterator(folder, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
         if (it->is_regular_file(ec)) total += it->file_size(ec);
     return total;
 }
@@ -146,9 +152,10 @@ std::uintmax_t FolderBytes(const fs::path& folder) {
 // phone has no copy of and the game would carry: SDL2 and its image, font and sound parts with what
 // they load, and Box2D. The C and C++ runtimes are left out.
 double BundledLibraryBytes() {
-    static const char* const NAMES[] = {"libSDL2", "libbox2d", "libfreetype", "libharfbuzz", "libpng",
-                                        "libogg", "libvorbis", "libjpeg", "libwebp", "libtiff", "libFLAC",
-                                        "libmpg123", "libopus", "libmodplug", "libfluidsynth", "libgraphite2"};
+    static const char* const NAMES[] = {"libSDL2", "libbox2d",   "libfreetype",   "libharfbuzz",
+                                        "libpng",  "libogg",     "libvorbis",     "libjpeg",
+                                        "libwebp", "libtiff",    "libFLAC",       "libmpg123",
+                                        "libopus", "libmodplug", "libfluidsynth", "libgraphite2"};
     std::ifstream maps("/proc/self/maps");
     std::set<std::string> files;
     for (std::string line; std::getline(maps, line);) {
@@ -168,7 +175,8 @@ double BundledLibraryBytes() {
 }  // namespace
 
 void StartupFigures(Report& report, const BenchOptions& options) {
-    if (!HaveGame(report, options, "startup.interactive", INTERACTIVE_BUDGET_MS, "ms", TargetKind::Budget)) return;
+    if (!HaveGame(report, options, "startup.interactive", INTERACTIVE_BUDGET_MS, "ms", TargetKind::Budget))
+        return;
     const int runs = options.quick ? 3 : 5;
     std::vector<double> firstFrame, firstExit, gameScene;
     std::string problem;
@@ -185,7 +193,9 @@ void StartupFigures(Report& report, const BenchOptions& options) {
 
         // To the level behind the ready screen: real-time frames until the game scene is loaded.
         ChildRun toGame = GameRun(options, {"--frames", "600"});
-        toGame.stopWhen = [](const ChildLine& line) { return line.text.find(GAME_SCENE_LINE) != std::string::npos; };
+        toGame.stopWhen = [](const ChildLine& line) {
+            return line.text.find(GAME_SCENE_LINE) != std::string::npos;
+        };
         toGame.timeoutMs = 20000;
         ChildResult game = RunChild(toGame);
         if (!game.stopped) {
@@ -205,20 +215,25 @@ void StartupFigures(Report& report, const BenchOptions& options) {
     double interactive = Median(gameScene) + touchDelayMs;
     double work = interactive - splashMs - touchDelayMs;
 
-    Figure first = MakeFigure("startup.first-frame", Median(firstFrame), FIRST_FRAME_GOAL_MS, "ms", TargetKind::Goal);
+    Figure first =
+        MakeFigure("startup.first-frame", Median(firstFrame), FIRST_FRAME_GOAL_MS, "ms", TargetKind::Goal);
     report.Add(first);
-    Figure total = MakeFigure("startup.interactive", interactive, INTERACTIVE_BUDGET_MS, "ms", TargetKind::Budget);
+    Figure total =
+        MakeFigure("startup.interactive", interactive, INTERACTIVE_BUDGET_MS, "ms", TargetKind::Budget);
     total.note = "includes the splash's fixed wait and the buttons' touch delay";
     report.Add(total);
-    Figure own = MakeFigure("startup.interactive less fixed waits", work, INTERACTIVE_BUDGET_MS, "ms", TargetKind::Budget);
+    Figure own = MakeFigure("startup.interactive less fixed waits", work, INTERACTIVE_BUDGET_MS, "ms",
+                            TargetKind::Budget);
     report.Add(own);
-    Figure ownGoal = MakeFigure("startup.interactive less fixed waits", work, INTERACTIVE_GOAL_MS, "ms", TargetKind::Goal);
+    Figure ownGoal =
+        MakeFigure("startup.interactive less fixed waits", work, INTERACTIVE_GOAL_MS, "ms", TargetKind::Goal);
     report.Add(ownGoal);
     char line[256];
-    std::snprintf(line, sizeof line,
-                  "startup: %d runs, medians: first frame done %.0f ms (process gone %.0f ms); game scene loaded"
-                  " %.0f ms; fixed waits: splash %.0f ms, touch delay %.0f ms",
-                  runs, Median(firstFrame), Median(firstExit), Median(gameScene), splashMs, touchDelayMs);
+    std::snprintf(
+        line, sizeof line,
+        "startup: %d runs, medians: first frame done %.0f ms (process gone %.0f ms); game scene loaded"
+        " %.0f ms; fixed waits: splash %.0f ms, touch delay %.0f ms",
+        runs, Median(firstFrame), Median(firstExit), Median(gameScene), splashMs, touchDelayMs);
     report.Detail(line);
 }
 
@@ -238,11 +253,12 @@ void FootprintFigures(Report& report, const BenchOptions& options) {
     report.Add(MakeFigure("footprint.size", size, SIZE_BUDGET_MB, "MB", TargetKind::Budget));
     report.Add(MakeFigure("footprint.size", size, SIZE_GOAL_MB, "MB", TargetKind::Goal));
     char line[320];
-    std::snprintf(line, sizeof line,
-                  "size: executable %.2f MB, resources %.2f MB, font from outside the resources %.2f MB; not counted:"
-                  " the shared libraries a phone build would have to carry (SDL2 and its parts, Box2D, FreeType,"
-                  " HarfBuzz, PNG, Ogg/Vorbis) %.2f MB",
-                  Megabytes(exe), Megabytes(resources), Megabytes(font), Megabytes(BundledLibraryBytes()));
+    std::snprintf(
+        line, sizeof line,
+        "size: executable %.2f MB, resources %.2f MB, font from outside the resources %.2f MB; not counted:"
+        " the shared libraries a phone build would have to carry (SDL2 and its parts, Box2D, FreeType,"
+        " HarfBuzz, PNG, Ogg/Vorbis) %.2f MB",
+        Megabytes(exe), Megabytes(resources), Megabytes(font), Megabytes(BundledLibraryBytes()));
     report.Detail(line);
 
     if (std::string why = AutoplayMissing(options); !why.empty()) {
@@ -264,8 +280,8 @@ void FootprintFigures(Report& report, const BenchOptions& options) {
 
     // Fast runs draw no frame but the last, so one level of the heaviest scene is also played in real
     // time, every frame drawn by the software renderer, for what drawing adds.
-    ChildRun drawn = GameRun(options, {"--autoplay", "--scene", HEAVIEST_SCENE, "--autoplay-levels", DRAWN_LEVEL,
-                                       "--autoplay-seconds", DRAWN_SECONDS});
+    ChildRun drawn = GameRun(options, {"--autoplay", "--scene", HEAVIEST_SCENE, "--autoplay-levels",
+                                       DRAWN_LEVEL, "--autoplay-seconds", DRAWN_SECONDS});
     drawn.timeoutMs = 60000;
     drawn.progress = AutoplayProgress;
     drawn.stallMs = AUTOPLAY_STALL_MS;
@@ -274,14 +290,17 @@ void FootprintFigures(Report& report, const BenchOptions& options) {
     double drawnPeak = drawnProblem.empty() ? drawnResult.peakResidentKb / 1024.0 : 0;
 
     double peak = std::max(fastPeak, drawnPeak);
-    Figure budget = MakeFigure("footprint.peak-memory", peak, PEAK_MEMORY_BUDGET_MB, "MB", TargetKind::Budget);
-    budget.note = drawnPeak > fastPeak ? "one level drawn in real time" : std::string("autoplay of levels ") + levels;
+    Figure budget =
+        MakeFigure("footprint.peak-memory", peak, PEAK_MEMORY_BUDGET_MB, "MB", TargetKind::Budget);
+    budget.note =
+        drawnPeak > fastPeak ? "one level drawn in real time" : std::string("autoplay of levels ") + levels;
     report.Add(budget);
     report.Add(MakeFigure("footprint.peak-memory", peak, PEAK_MEMORY_GOAL_MB, "MB", TargetKind::Goal));
     std::string drawnText = drawnProblem.empty() ? std::to_string(static_cast<int>(drawnPeak + 0.5)) + " MB"
                                                  : "not measured: " + drawnProblem;
     char memoryLine[400];
-    std::snprintf(memoryLine, sizeof memoryLine, "memory: levels %s fast (%s) %.1f MB in %.0f s; level %s of %s drawn in real time %s",
+    std::snprintf(memoryLine, sizeof memoryLine,
+                  "memory: levels %s fast (%s) %.1f MB in %.0f s; level %s of %s drawn in real time %s",
                   levels, summary->text.c_str(), fastPeak, result.endMs / 1000, DRAWN_LEVEL, HEAVIEST_SCENE,
                   drawnText.c_str());
     report.Detail(memoryLine);
@@ -295,7 +314,8 @@ void FastModeFigures(Report& report, const BenchOptions& options) {
     }
     // A few levels forced into the heaviest scene, each a fresh attempt.
     const char* levels = options.quick ? "3-4" : "3-8";
-    ChildRun run = GameRun(options, {"--fast", "--autoplay", "--scene", HEAVIEST_SCENE, "--autoplay-levels", levels});
+    ChildRun run =
+        GameRun(options, {"--fast", "--autoplay", "--scene", HEAVIEST_SCENE, "--autoplay-levels", levels});
     run.timeoutMs = 120000;
     run.progress = AutoplayProgress;
     run.stallMs = AUTOPLAY_STALL_MS;
@@ -309,15 +329,16 @@ void FastModeFigures(Report& report, const BenchOptions& options) {
     for (const LevelLine& level : levelLines) simulated += level.seconds;
     const ChildLine* summary = result.Find(AUTOPLAY_SUMMARY);
     double real = summary->ms / 1000.0;
-    Figure f = MakeFigure("fast.throughput " + std::string(HEAVIEST_SCENE), simulated / real, FAST_GOAL, "x", TargetKind::Goal);
+    Figure f = MakeFigure("fast.throughput " + std::string(HEAVIEST_SCENE), simulated / real, FAST_GOAL, "x",
+                          TargetKind::Goal);
     f.atLeast = true;
     // The player's per-level times leave out each level's load and touch delay, and the real time
     // includes the process's start: the figure errs low.
     f.note = "simulated s per real s";
     report.Add(f);
     char line[200];
-    std::snprintf(line, sizeof line, "fast mode: levels %s in %s, %.1f simulated s in %.1f real s (%s)", levels,
-                  HEAVIEST_SCENE, simulated, real, summary->text.c_str());
+    std::snprintf(line, sizeof line, "fast mode: levels %s in %s, %.1f simulated s in %.1f real s (%s)",
+                  levels, HEAVIEST_SCENE, simulated, real, summary->text.c_str());
     report.Detail(line);
 }
 

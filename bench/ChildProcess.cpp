@@ -34,7 +34,6 @@ long ResidentHighWater(pid_t pid) {
 
 }  // namespace
 
-
 const ChildLine* ChildResult::Find(const std::string& text) const {
     for (const ChildLine& line : lines)
         if (line.text.find(text) != std::string::npos) return &line;
@@ -137,8 +136,7 @@ ChildResult RunChild(const ChildRun& run) {
         }
     }
     if (!pending.empty() && !result.stopped) result.lines.push_back({clock.Milliseconds(), pending});
-    if (result.stopped || result.timedOut || result.stalled)
-        kill(pid, result.stopped ? SIGTERM : SIGKILL);
+    if (result.stopped || result.timedOut || result.stalled) kill(pid, result.stopped ? SIGTERM : SIGKILL);
     close(pipeFds[0]);
 
     int status = 0;
@@ -153,10 +151,12 @@ ChildResult RunChild(const ChildRun& run) {
         result.exited = true;
         result.status = WEXITSTATUS(status);
     }
-    if (result.timedOut) result.error = "no end within " + std::to_string(static_cast<int>(run.timeoutMs / 1000)) + " s";
+    if (result.timedOut)
+        result.error = "no end within " + std::to_string(static_cast<int>(run.timeoutMs / 1000)) + " s";
     else if (result.stalled)
         result.error = "no progress line for " + std::to_string(static_cast<int>(run.stallMs / 1000)) + " s";
-    else if (!result.stopped && !result.exited) result.error = "ended by signal " + std::to_string(WTERMSIG(status));
+    else if (!result.stopped && !result.exited)
+        result.error = "ended by signal " + std::to_string(WTERMSIG(status));
     return result;
 }
 

@@ -29,14 +29,14 @@ struct ChildRun {
 
 struct ChildResult {
     bool started = false;
-    std::string error;      // why it did not start, or how it ended badly
-    bool exited = false;    // ended on its own with a status
-    int status = -1;        // its exit status when it exited
-    bool stopped = false;   // ended by the bench after the awaited line
+    std::string error;     // why it did not start, or how it ended badly
+    bool exited = false;   // ended on its own with a status
+    int status = -1;       // its exit status when it exited
+    bool stopped = false;  // ended by the bench after the awaited line
     bool timedOut = false;
-    bool stalled = false;   // killed for want of progress
-    double stopMs = -1;     // when the awaited line arrived
-    double endMs = 0;       // when the child was gone
+    bool stalled = false;  // killed for want of progress
+    double stopMs = -1;    // when the awaited line arrived
+    double endMs = 0;      // when the child was gone
     long peakResidentKb = 0;
     std::vector<ChildLine> lines;
 

@@ -15,7 +15,9 @@ std::vector<GlassShape::Box> GlassShape::Boxes() {
 }
 
 std::vector<engine::Vec2> GlassShape::InnerOutline() {
-    return {{-INNER_HALF_WIDTH, INNER_HEIGHT}, {-INNER_HALF_WIDTH, 0}, {INNER_HALF_WIDTH, 0},
+    return {{-INNER_HALF_WIDTH, INNER_HEIGHT},
+            {-INNER_HALF_WIDTH, 0},
+            {INNER_HALF_WIDTH, 0},
             {INNER_HALF_WIDTH, INNER_HEIGHT}};
 }
 

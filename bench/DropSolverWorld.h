@@ -8,10 +8,6 @@
 
 namespace bench {
 
-// What the profile workload steps (`--profile physics:drop-solver:N:PHASE`).
-inline constexpr int DROP_SOLVER_SUBSTEPS = 4;
-inline constexpr int DROP_SOLVER_SWEEPS = 2;
-
 // `substeps` per 0.02 s step; `sweeps` position sweeps per substep.
 std::unique_ptr<PileWorld> MakeDropSolverWorld(const DropLayout& layout, int substeps, int sweeps);
 

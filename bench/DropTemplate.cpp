@@ -36,7 +36,8 @@ DropMaterial GameDropMaterial(const std::string& scratchDir, std::string& source
                     engine::GameObject& copy = game.world.CreateObject("template");
                     counter->WaterA.build(copy);
                     if (auto* circle = copy.GetComponentInChildren<engine::CircleCollider2D>(true)) {
-                        float scale = std::max(std::fabs(copy.LossyScale().x), std::fabs(copy.LossyScale().y));
+                        float scale =
+                            std::max(std::fabs(copy.LossyScale().x), std::fabs(copy.LossyScale().y));
                         material.radius = circle->Radius() * scale;
                         material.density = circle->Density();
                         material.friction = circle->Friction();

@@ -140,7 +140,8 @@ std::unique_ptr<PileWorld> MakeEnginePileWorld(const DropLayout& layout) {
     return std::make_unique<EnginePileWorld>(layout, engine::PhysicsSettings{}, false);
 }
 
-std::unique_ptr<PileWorld> MakeEnginePileWorld(const DropLayout& layout, const engine::PhysicsSettings& settings) {
+std::unique_ptr<PileWorld> MakeEnginePileWorld(const DropLayout& layout,
+                                               const engine::PhysicsSettings& settings) {
     return std::make_unique<EnginePileWorld>(layout, settings, true);
 }
 

@@ -38,7 +38,7 @@ constexpr double FRAME = 1.0 / 60.0;
 constexpr double BUDGET_MS = 1000.0 / 60.0 / 2;  // half a frame at 60 frames per second
 constexpr double GOAL_MS = 3;
 constexpr const char* SCENE = "Game_4";
-constexpr int FINGER_BASE = 900;         // finger ids of the bench's hands
+constexpr int FINGER_BASE = 900;          // finger ids of the bench's hands
 constexpr int MAX_POUR_FRAMES = 60 * 30;  // thirty seconds of game time at most
 constexpr int PLATEAU_FRAMES = 60 * 2;    // no new drop body for this long: the scene holds all it will
 constexpr int ROUNDS = 3;
@@ -180,7 +180,8 @@ double MedianOfRounds(const std::vector<Round>& rounds, std::vector<double> Roun
 void HeaviestFrameFigures(Report& report, const BenchOptions& options) {
     const std::string name = std::string("frame.heaviest ") + SCENE;
     if (!SceneBuilderFor(SCENE)) {
-        report.Missing(name, BUDGET_MS, "ms", TargetKind::Budget, std::string("the scene ") + SCENE + " has no builder yet");
+        report.Missing(name, BUDGET_MS, "ms", TargetKind::Budget,
+                       std::string("the scene ") + SCENE + " has no builder yet");
         return;
     }
     int level = LevelOfScene(SCENE);
@@ -216,14 +217,15 @@ void HeaviestFrameFigures(Report& report, const BenchOptions& options) {
         medians += (medians.empty() ? "" : " / ") + Fixed(Median(r.heavy));
     }
     char line[600];
-    std::snprintf(line, sizeof line,
-                  "heaviest frame: level %d in %s, %d frames drawn from the start (%s), %zu of them with >= 90%% of"
-                  " %d drops awake; %zu rounds, medians %s ms: %.2f ms, worst %.2f ms, less rasterising %.2f ms;"
-                  " one physics step of it %.2f ms; %d drop bodies; gates held %s",
-                  level, SCENE, first.frames, first.overflowed ? "ended by overflow" : "drops levelled off",
-                  first.heavy.size(), first.peak, rounds.size(), medians.c_str(), frameMs, worst, cpu,
-                  MedianOfRounds(rounds, &Round::heavyPhysics), first.most,
-                  first.direct ? "directly (the buttons have no touch area yet)" : "by touches");
+    std::snprintf(
+        line, sizeof line,
+        "heaviest frame: level %d in %s, %d frames drawn from the start (%s), %zu of them with >= 90%% of"
+        " %d drops awake; %zu rounds, medians %s ms: %.2f ms, worst %.2f ms, less rasterising %.2f ms;"
+        " one physics step of it %.2f ms; %d drop bodies; gates held %s",
+        level, SCENE, first.frames, first.overflowed ? "ended by overflow" : "drops levelled off",
+        first.heavy.size(), first.peak, rounds.size(), medians.c_str(), frameMs, worst, cpu,
+        MedianOfRounds(rounds, &Round::heavyPhysics), first.most,
+        first.direct ? "directly (the buttons have no touch area yet)" : "by touches");
     report.Detail(line);
 }
 

@@ -11,13 +11,13 @@
 
 #include "Bench.h"
 #include "DropPile.h"
+#include "PileWorld.h"
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/liquid/MetaballRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "PileWorld.h"
 #include "scenes/LevelLayout.h"
 
 namespace bench {
@@ -26,7 +26,7 @@ namespace {
 constexpr int WIDTH = 1080;
 constexpr int HEIGHT = 1920;
 constexpr float CAMERA_SIZE = LevelLayout::BASIS_CAMERA_SIZE;  // half the view's height, world units
-constexpr float PILE_BOTTOM = -5.5f;                             // the glass's floor in the view
+constexpr float PILE_BOTTOM = -5.5f;                           // the glass's floor in the view
 constexpr int DROPS = 1000;
 constexpr double BUDGET_MS = 3;
 constexpr double GOAL_MS = 1;
@@ -65,7 +65,8 @@ public:
         if (withLiquid) {
             ++_frame;
             for (std::size_t i = 0; i < _rest.size(); ++i) {
-                float wobble = 0.01f * std::sin(0.37f * static_cast<float>(i) + 0.9f * static_cast<float>(_frame));
+                float wobble =
+                    0.01f * std::sin(0.37f * static_cast<float>(i) + 0.9f * static_cast<float>(_frame));
                 blobs.push_back({{_rest[i].x + wobble, _rest[i].y + PILE_BOTTOM + wobble}, _radius});
             }
         }
@@ -122,11 +123,12 @@ void LiquidFigures(Report& report, const BenchOptions& options) {
     report.Add(half);
     report.Add(MakeFigure("liquid.1000 drops field+shading", cpu, GOAL_MS, "ms", TargetKind::Goal));
     char line[256];
-    std::snprintf(line, sizeof line,
-                  "liquid: %d frame pairs at %dx%d, %d tiles of %d px; a frame with the liquid %.2f ms, without"
-                  " %.2f ms; the renderer's own count of its time (LastMicroseconds) %.2f ms",
-                  frames, WIDTH, HEIGHT, tiles, engine::MetaballRenderer::TILE, Median(whole), Median(empty),
-                  Median(liquid));
+    std::snprintf(
+        line, sizeof line,
+        "liquid: %d frame pairs at %dx%d, %d tiles of %d px; a frame with the liquid %.2f ms, without"
+        " %.2f ms; the renderer's own count of its time (LastMicroseconds) %.2f ms",
+        frames, WIDTH, HEIGHT, tiles, engine::MetaballRenderer::TILE, Median(whole), Median(empty),
+        Median(liquid));
     report.Detail(line);
 }
 

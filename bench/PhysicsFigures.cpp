@@ -3,8 +3,8 @@
 // their steps; the figures are medians over rounds, and the ratios medians of each round's ratio,
 // so a slow moment on a shared machine hits one round of all three rather than one world.
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,17 +23,22 @@ void PhysicsTuning(Report& report, const DropMaterial& material, const BenchOpti
 
 const char* KindName(PileWorldKind kind) {
     switch (kind) {
-        case PileWorldKind::Engine: return "engine";
-        case PileWorldKind::Defaults: return "box2d-defaults";
-        case PileWorldKind::Matched: return "matched";
+        case PileWorldKind::Engine:
+            return "engine";
+        case PileWorldKind::Defaults:
+            return "box2d-defaults";
+        case PileWorldKind::Matched:
+            return "matched";
     }
     return "?";
 }
 
 std::unique_ptr<PileWorld> MakePileWorld(PileWorldKind kind, const DropLayout& layout) {
     switch (kind) {
-        case PileWorldKind::Engine: return MakeEnginePileWorld(layout);
-        case PileWorldKind::Defaults: return MakeBox2DPileWorld(layout);
+        case PileWorldKind::Engine:
+            return MakeEnginePileWorld(layout);
+        case PileWorldKind::Defaults:
+            return MakeBox2DPileWorld(layout);
         case PileWorldKind::Matched:
             return MakeDropSolverWorld(layout, LevelPhysics::DROP_SUBSTEPS, LevelPhysics::DROP_SWEEPS);
     }
@@ -55,15 +60,19 @@ struct Window {
     int warm;
     int timed;
 };
-Window WindowOf(DropPhase phase) { return phase == DropPhase::Pile ? Window{10, 40} : Window{5, 45}; }
+Window WindowOf(DropPhase phase) {
+    return phase == DropPhase::Pile ? Window{10, 40} : Window{5, 45};
+}
 
-const char* PhaseName(DropPhase phase) { return phase == DropPhase::Pile ? "pile" : "fall"; }
+const char* PhaseName(DropPhase phase) {
+    return phase == DropPhase::Pile ? "pile" : "fall";
+}
 
 struct Run {
     double msPerStep = 0;
     double solveMsPerStep = -1;
-    double awakeShare = 0;  // of the drops, averaged over the timed steps
-    double contacts = 0;    // Box2D contacts after the last timed step
+    double awakeShare = 0;     // of the drops, averaged over the timed steps
+    double contacts = 0;       // Box2D contacts after the last timed step
     PileWorld::Phases phases;  // per timed step
 };
 
@@ -153,7 +162,8 @@ std::string PhaseLine(const Series& s) {
     std::snprintf(text, sizeof text,
                   "collide %.2f, solve %.2f (set-up %.2f, velocity %.2f, position %.2f, broad phase %.2f,"
                   " islands and integration %.2f), continuous %.2f ms",
-                  collide, solve, init, velocity, position, broad, solve - init - velocity - position - broad, toi);
+                  collide, solve, init, velocity, position, broad, solve - init - velocity - position - broad,
+                  toi);
     return text;
 }
 
@@ -164,9 +174,11 @@ void PhysicsFigures(Report& report, const BenchOptions& options) {
     DropMaterial material = GameDropMaterial(options.scratchDir, source);
     report.Detail("physics: drops of radius " + Format("%.3f", material.radius) + " (" + source +
                   "), in a glass " + Format("%.1f", 2 * GlassShape::INNER_HALF_WIDTH) +
-                  " units wide with walls " + Format("%.1f", GlassShape::WALL) + " thick; ms per 0.02 s step");
-    report.Detail("  phase drops |   engine  box2d-defaults        matched | engine/defaults engine/matched |"
-                  " engine solve share | awake (e/d/m) | contacts (e/d/m)");
+                  " units wide with walls " + Format("%.1f", GlassShape::WALL) +
+                  " thick; ms per 0.02 s step");
+    report.Detail(
+        "  phase drops |   engine  box2d-defaults        matched | engine/defaults engine/matched |"
+        " engine solve share | awake (e/d/m) | contacts (e/d/m)");
 
     std::map<std::pair<DropPhase, int>, Cell> cells;
     for (DropPhase phase : {DropPhase::Pile, DropPhase::Fall}) {
@@ -182,17 +194,18 @@ void PhysicsFigures(Report& report, const BenchOptions& options) {
             const Series& d = cell.byKind[PileWorldKind::Defaults];
             const Series& m = cell.byKind[PileWorldKind::Matched];
             char line[320];
-            std::snprintf(line, sizeof line,
-                          "  %-5s %5d | %8.3f %15.3f %14.3f | %15.3f %14.3f | %17.0f%% | %3.0f/%3.0f/%3.0f%% |"
-                          " %.0f/%.0f/%.0f",
-                          PhaseName(phase), count, e.Ms(), d.Ms(), m.Ms(), Median(cell.overDefaults),
-                          Median(cell.overMatched), 100 * Median(e.solve) / e.Ms(), 100 * Median(e.awake),
-                          100 * Median(d.awake), 100 * Median(m.awake), Median(e.contacts), Median(d.contacts),
-                          Median(m.contacts));
+            std::snprintf(
+                line, sizeof line,
+                "  %-5s %5d | %8.3f %15.3f %14.3f | %15.3f %14.3f | %17.0f%% | %3.0f/%3.0f/%3.0f%% |"
+                " %.0f/%.0f/%.0f",
+                PhaseName(phase), count, e.Ms(), d.Ms(), m.Ms(), Median(cell.overDefaults),
+                Median(cell.overMatched), 100 * Median(e.solve) / e.Ms(), 100 * Median(e.awake),
+                100 * Median(d.awake), 100 * Median(m.awake), Median(e.contacts), Median(d.contacts),
+                Median(m.contacts));
             report.Detail(line);
             if (count == GOAL_COUNT)
-                report.Detail("        " + std::string(KindName(PileWorldKind::Defaults)) + " inside Box2D: " +
-                              PhaseLine(cell.byKind[PileWorldKind::Defaults]));
+                report.Detail("        " + std::string(KindName(PileWorldKind::Defaults)) +
+                              " inside Box2D: " + PhaseLine(cell.byKind[PileWorldKind::Defaults]));
             cells[{phase, count}] = std::move(cell);
         }
     }
@@ -252,13 +265,6 @@ bool ProfilePhysics(const std::string& workload, const BenchOptions& options) {
     layout.phase = phaseName == "pile" ? DropPhase::Pile : DropPhase::Fall;
     std::string source;
     layout.material = GameDropMaterial(options.scratchDir, source);
-    if (kindName == "drop-solver") {
-        for (int i = 0; i < 10; ++i) {
-            auto world = MakeDropSolverWorld(layout, DROP_SOLVER_SUBSTEPS, DROP_SOLVER_SWEEPS);
-            for (int step = 0; step < 50; ++step) world->Step();
-        }
-        return true;
-    }
     for (PileWorldKind kind : KINDS) {
         if (kindName != KindName(kind)) continue;
         // Several worlds in a row, so the profile is mostly stepping rather than building.

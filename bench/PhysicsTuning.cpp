@@ -35,7 +35,8 @@ struct Candidate {
 };
 
 Candidate Engine(std::string name, const engine::PhysicsSettings& settings) {
-    return {std::move(name), [settings](const DropLayout& layout) { return MakeEnginePileWorld(layout, settings); }};
+    return {std::move(name),
+            [settings](const DropLayout& layout) { return MakeEnginePileWorld(layout, settings); }};
 }
 
 // The engine's drop solver on its own, without the engine's layer (DropSolverWorld.h).
@@ -58,8 +59,8 @@ engine::PhysicsSettings With(int substeps, int velocity, int position, float sca
 
 // Drops in the drop solver with these settings, the rest as the levels set it.
 engine::PhysicsSettings Drops(int substeps, int sweeps) {
-    engine::PhysicsSettings s = With(LevelPhysics::SUBSTEPS, LevelPhysics::VELOCITY_ITERATIONS,
-                                     LevelPhysics::POSITION_ITERATIONS);
+    engine::PhysicsSettings s =
+        With(LevelPhysics::SUBSTEPS, LevelPhysics::VELOCITY_ITERATIONS, LevelPhysics::POSITION_ITERATIONS);
     s.dropLayers = engine::PhysicsWorld::ALL_LAYERS;  // stands for the levels' drop layers
     s.dropSubsteps = substeps;
     s.dropSweeps = sweeps;
@@ -85,16 +86,20 @@ Shape Judge(const std::vector<engine::Vec2>& start, const std::vector<engine::Ve
     auto key = [&](int x, int y) { return (static_cast<long long>(x) << 32) ^ static_cast<unsigned>(y); };
     std::unordered_map<long long, std::vector<int>> grid;
     for (int i = 0; i < static_cast<int>(now.size()); ++i)
-        grid[key(static_cast<int>(std::floor(now[i].x / cell)), static_cast<int>(std::floor(now[i].y / cell)))].push_back(i);
+        grid[key(static_cast<int>(std::floor(now[i].x / cell)),
+                 static_cast<int>(std::floor(now[i].y / cell)))]
+            .push_back(i);
     float deepest = 0;
     for (int i = 0; i < static_cast<int>(now.size()); ++i) {
-        int cx = static_cast<int>(std::floor(now[i].x / cell)), cy = static_cast<int>(std::floor(now[i].y / cell));
+        int cx = static_cast<int>(std::floor(now[i].x / cell)),
+            cy = static_cast<int>(std::floor(now[i].y / cell));
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy) {
                 auto it = grid.find(key(cx + dx, cy + dy));
                 if (it == grid.end()) continue;
                 for (int j : it->second)
-                    if (j > i) deepest = std::max(deepest, 2 * radius - engine::Vec2::Distance(now[i], now[j]));
+                    if (j > i)
+                        deepest = std::max(deepest, 2 * radius - engine::Vec2::Distance(now[i], now[j]));
             }
     }
     shape.overlap = deepest / radius;
@@ -120,9 +125,9 @@ double MsPerStep(PileWorld& world, int warm, int timed) {
 void PhysicsTuning(Report& report, const DropMaterial& material, const BenchOptions& options) {
     const Candidate candidates[] = {
         Engine(GameName(), Drops(LevelPhysics::DROP_SUBSTEPS, LevelPhysics::DROP_SWEEPS)),
-        Engine("drops 2 substeps, 2 sweeps", Drops(2, 2)),
-        Engine("drops 4 substeps, 2 sweeps", Drops(4, 2)),
-        Engine("drops 3 substeps, 3 sweeps", Drops(3, 3)),
+        Engine("drops 3 substeps, 2 sweeps", Drops(3, 2)),
+        Engine("drops 2 substeps, 3 sweeps", Drops(2, 3)),
+        Engine("drops 1 substep, 4 sweeps", Drops(1, 4)),
         // The drops left to Box2D, as before the drop solver: its levels' settings, Box2D's own
         // iterations in one substep, and the cheapest step found in a sweep of substeps (1, 2),
         // iterations (1/1 to 4/1) and scales (x5 to x40), whatever it does to the pile.
@@ -157,8 +162,11 @@ void PhysicsTuning(Report& report, const DropMaterial& material, const BenchOpti
             shapes[c].contacts = contacts;
         }
     }
-    report.Detail("physics settings weighed (engine, then its drop solver alone; 1,000 drops): ms per step piled and falling,"
-                  " relative to the game's; pile after 2 s: sunk below its packed height, deepest overlap of two drops");
+    report.Detail(
+        "physics settings weighed (engine, then its drop solver alone; 1,000 drops): ms per step piled and "
+        "falling,"
+        " relative to the game's; pile after 2 s: sunk below its packed height, deepest overlap of two "
+        "drops");
     double pileBase = Median(pileMs[0]), fallBase = Median(fallMs[0]);
     for (int c = 0; c < count; ++c) {
         char line[240];

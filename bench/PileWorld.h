@@ -5,9 +5,10 @@
 //              handler doing what the game's drops do on every contact;
 //   Defaults — plain Box2D as the library comes: continuous collision on, 8 velocity and 3 position
 //              iterations, one step per physics step, thin chain walls, game units taken as metres;
-//   Matched  — plain Box2D configured like the engine: ×10 scale, thick box walls, continuous
-//              collision off, the engine's iterations and substeps. Engine ÷ Matched is the cost of
-//              the engine's layer itself.
+//   Matched  — the engine's physics without the engine: a bare Box2D world holding the glass as
+//              thick boxes at the engine's scale, and the engine's drop solver with the levels'
+//              settings moving the drops (DropSolverWorld.h). Engine ÷ Matched is the cost of the
+//              engine's layer itself.
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,7 +56,8 @@ std::unique_ptr<PileWorld> MakePileWorld(PileWorldKind kind, const DropLayout& l
 // The engine's world as the game sets it up (the start-up's settings, then the levels' own).
 std::unique_ptr<PileWorld> MakeEnginePileWorld(const DropLayout& layout);
 // The same with other iterations, substeps or scale than the game's, for weighing a change.
-std::unique_ptr<PileWorld> MakeEnginePileWorld(const DropLayout& layout, const engine::PhysicsSettings& settings);
+std::unique_ptr<PileWorld> MakeEnginePileWorld(const DropLayout& layout,
+                                               const engine::PhysicsSettings& settings);
 
 // The drop template's material as the game's scenes build it, when a scene defines a drop template;
 // otherwise the defaults of DropMaterial. `source` says where the numbers came from. Reading the

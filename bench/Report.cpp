@@ -15,7 +15,9 @@ Figure MakeFigure(std::string name, double value, double target, std::string uni
     return f;
 }
 
-void Report::Add(Figure figure) { _figures.push_back(std::move(figure)); }
+void Report::Add(Figure figure) {
+    _figures.push_back(std::move(figure));
+}
 
 void Report::Missing(std::string name, double target, std::string unit, TargetKind kind, std::string why) {
     Figure f;
@@ -27,7 +29,9 @@ void Report::Missing(std::string name, double target, std::string unit, TargetKi
     _figures.push_back(std::move(f));
 }
 
-void Report::Detail(std::string line) { _details.push_back(std::move(line)); }
+void Report::Detail(std::string line) {
+    _details.push_back(std::move(line));
+}
 
 namespace {
 
@@ -56,15 +60,16 @@ int Report::Print() const {
         std::string target = (f.atLeast ? ">=" : "") + Number(f.target) + " " + f.unit;
         const char* kind = f.kind == TargetKind::Budget ? "budget" : "goal";
         if (!f.missing.empty()) {
-            std::printf("%-*s  %10s  %10s  %6s  %-6s  not measured: %s\n", w, f.name.c_str(), "-", target.c_str(),
-                        "-", kind, f.missing.c_str());
+            std::printf("%-*s  %10s  %10s  %6s  %-6s  not measured: %s\n", w, f.name.c_str(), "-",
+                        target.c_str(), "-", kind, f.missing.c_str());
             continue;
         }
         std::string value = Number(f.value) + " " + f.unit;
         bool met = f.Ratio() <= 1.0 && (f.value > 0 || !f.atLeast);
         if (!met && f.kind == TargetKind::Budget) ++missed;
-        std::printf("%-*s  %10s  %10s  %6.2f  %-6s  %s%s%s\n", w, f.name.c_str(), value.c_str(), target.c_str(),
-                    f.Ratio(), kind, met ? "met" : "MISSED", f.note.empty() ? "" : "  ", f.note.c_str());
+        std::printf("%-*s  %10s  %10s  %6.2f  %-6s  %s%s%s\n", w, f.name.c_str(), value.c_str(),
+                    target.c_str(), f.Ratio(), kind, met ? "met" : "MISSED", f.note.empty() ? "" : "  ",
+                    f.note.c_str());
     }
     if (!_details.empty()) std::printf("\n");
     for (const std::string& line : _details) std::printf("%s\n", line.c_str());
@@ -83,6 +88,8 @@ namespace {
 volatile double keptValue = 0;
 }
 
-void KeepAlive(double value) { keptValue = keptValue + value; }
+void KeepAlive(double value) {
+    keptValue = keptValue + value;
+}
 
 }  // namespace bench

@@ -18,11 +18,11 @@ struct Figure {
     std::string name;
     double value = 0;
     double target = 0;
-    std::string unit;     // of value and target: "ms", "MB", "x" (a ratio of two runs), ...
+    std::string unit;  // of value and target: "ms", "MB", "x" (a ratio of two runs), ...
     TargetKind kind = TargetKind::Budget;
     bool atLeast = false;  // the target is a floor (a speed-up, a throughput), not a ceiling
-    std::string missing;  // non-empty: not measured, and why
-    std::string note;     // a short remark printed after the ratio
+    std::string missing;   // non-empty: not measured, and why
+    std::string note;      // a short remark printed after the ratio
 
     double Ratio() const {
         if (atLeast) return value > 0 ? target / value : 0;
@@ -56,7 +56,9 @@ double Median(std::vector<double> samples);
 class Stopwatch {
 public:
     Stopwatch() : _start(Clock::now()) {}
-    double Milliseconds() const { return std::chrono::duration<double, std::milli>(Clock::now() - _start).count(); }
+    double Milliseconds() const {
+        return std::chrono::duration<double, std::milli>(Clock::now() - _start).count();
+    }
     void Restart() { _start = Clock::now(); }
 
 private:

@@ -24,8 +24,7 @@ void Usage() {
                  "  --game    the game executable for start-up, memory and fast-mode figures\n"
                  "            (default: app/huefall in the same build folder)\n"
                  "  --profile WHAT  runs one workload for a profiler and prints nothing else:\n"
-                 "            physics:KIND:DROPS:PHASE (KIND engine, box2d-defaults, box2d-matched,\n"
-                 "            drop-solver;\n"
+                 "            physics:KIND:DROPS:PHASE (KIND engine, box2d-defaults, matched;\n"
                  "            PHASE pile or fall), frame, liquid\n";
 }
 

@@ -15,12 +15,12 @@ public:
     static constexpr int SUBSTEPS = 2;
     // The drops and gems, in the engine's drop solver (see PhysicsWorld.h): substeps and sweeps per
     // physics step. Measured with the bench's "physics settings weighed" and the tool in
-    // tests/game/scenes: at 3 and 2 the bench's 1,000-drop pile sinks 10% with a third of a radius
-    // of overlap (Box2D at the settings the game had: 17%, a third), a glass holds 274-284 and 185-187
-    // drops (overflow judged from 275 and 180; Box2D's were 271-276 and 174-180) and fills to its
-    // lines at about the same counts. Two substeps let the pile sink twice as far; four cost a quarter
-    // more for a little less.
-    static constexpr int DROP_SUBSTEPS = 3;
+    // tests/game/scenes: at 2 and 2 the bench's 1,000-drop pile sinks 11% with a quarter of a radius
+    // of overlap (Box2D at the settings the game had: 17% and a third, for twice the time), a glass
+    // holds 286-292 and 189-195 drops (overflow is judged from 275 and 180, and begins when a drop
+    // spills) and fills to its lines at about the same counts as before. Three substeps sink 10% for a
+    // third more time.
+    static constexpr int DROP_SUBSTEPS = 2;
     static constexpr int DROP_SWEEPS = 2;
 
     // Layers:
