@@ -80,7 +80,7 @@ inline constexpr engine::Vec2 LINE_AREA{0.1f, 0.1f};
 inline constexpr int LINE_AREAS = 3;
 // Drops in the mix at which every area of a line holds a drop (Glass::Threshold): the lowest of
 // six pourings measured with the tool, so a glass that looks filled to its line passes the check.
-inline constexpr std::array<int, 5> GLASS_THRESHOLDS[2] = {{70, 95, 121, 140, 166}, {40, 56, 71, 89, 106}};
+inline constexpr std::array<int, 5> GLASS_THRESHOLDS[2] = {{72, 98, 121, 140, 166}, {41, 56, 71, 89, 106}};
 // Picture glasses 1 … 12 (heart, star, circle, apple, fish, drop, cat, house, bell, flower, cloud,
 // moon); collection levels judge by the line itself, these keep the glasses' data complete.
 inline constexpr std::array<int, 2> PICTURE_THRESHOLDS[12] = {{33, 81},   {29, 90},  {79, 152}, {91, 140},
