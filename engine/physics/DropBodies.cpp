@@ -9,13 +9,6 @@
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine::detail {
-namespace {
-
-// Game units/s over a step: a drop moving faster wakes the sleeping drops it touches.
-constexpr float WAKE_SPEED = 0.05f;
-
-}  // namespace
-
 // ---------------------------------------------------------------- which colliders are drops
 
 bool PhysicsState::SolvesAsDrop(const Collider2D& collider) const {
@@ -64,12 +57,11 @@ void PhysicsState::StepDrops(float dt) {
         s.sweeps = settings.dropSweeps;
         s.slop = b2_linearSlop;
         s.bounceSpeed = settings.bounceThreshold * Metres();
-        s.wakeSpeed = WAKE_SPEED * Metres();
         _dropSolver.Step(_drops, _obstacles, layerMasks.data(), world.GetGravity(), dt, s);
         WriteDrops(dt);
     }
     RecordDropTouches();
-    WakeTouchingSleepers();
+    if (_anyAsleep) WakeTouchingSleepers();
 }
 
 // As in one of Box2D's islands, a sleeping drop touching an awake one wakes, and so on through the
@@ -96,6 +88,7 @@ void PhysicsState::GatherDrops() {
     _drops.clear();
     _dropBodies.clear();
     _dropMeets = 0;
+    _anyAsleep = false;
     for (std::size_t i = 0; i < _bodies.size(); ++i) {
         PhysicsBody& body = *_bodies[i];
         if (!body.drop || !body.simulated) continue;
@@ -117,13 +110,10 @@ void PhysicsState::GatherDrops() {
         d.gravityScale = b.GetGravityScale();
         d.damping = b.GetLinearDamping();
         d.angularDamping = b.GetAngularDamping();
-        d.friction = collider._friction;
-        d.restitution = collider._bounciness;
-        d.gravityScale = b.GetGravityScale();
-        d.damping = b.GetLinearDamping();
         d.acceleration = d.inverseMass * body.dropForce;
         d.layer = slot.layer;
         body.dropForce.SetZero();
+        _anyAsleep = _anyAsleep || d.asleep;
         _drops.push_back(d);
         _dropBodies.push_back(&body);
         _dropMeets |= layerMasks[static_cast<std::size_t>(slot.layer)];

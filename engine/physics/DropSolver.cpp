@@ -73,10 +73,7 @@ void DropSolver::Step(std::vector<SolverDrop>& drops, const std::vector<SolverOb
     _slop = settings.slop;
     _up = gravity.Length() > 0 ? (-1 / gravity.Length()) * gravity : b2Vec2(0, 0);
     Begin(drops, obstacles, layerMasks);
-    for (std::size_t i = 0; i < drops.size(); ++i) {
-        _stepStart[i] = drops[i].position;
-        drops[i].woken = false;
-    }
+    for (SolverDrop& d : drops) d.woken = false;
     const int substeps = std::max(settings.substeps, 1);
     const float h = dt / static_cast<float>(substeps);
     for (int s = 0; s < substeps; ++s) {
@@ -95,7 +92,7 @@ void DropSolver::Step(std::vector<SolverDrop>& drops, const std::vector<SolverOb
         for (int k = 0; k < VELOCITY_PASSES; ++k) SettleVelocities(drops, obstacles, settings.bounceSpeed);
     }
     FindTouches(drops, obstacles);
-    WakeSleepers(drops, obstacles, settings.wakeSpeed * dt);
+    WakeSleepers(drops, obstacles);
 }
 
 // --- the grid ---
@@ -113,7 +110,6 @@ void DropSolver::Begin(const std::vector<SolverDrop>& drops, const std::vector<S
     _start.assign(buckets + 1, 0);
     _before.resize(drops.size());
     _speedBefore.resize(drops.size());
-    _stepStart.resize(drops.size());
     _bucketOf.resize(drops.size());
     _order.resize(drops.size());
     _cellX.resize(drops.size());
@@ -518,20 +514,10 @@ void DropSolver::FindTouches(const std::vector<SolverDrop>& drops,
     }
 }
 
-// A sleeping drop wakes when a drop that moved more than `moved` this step touches it, or when it
-// overlaps a shape of a body that is awake and not static (a gate swinging, a bar pressing).
-void DropSolver::WakeSleepers(std::vector<SolverDrop>& drops, const std::vector<SolverObstacle>& obstacles,
-                              float moved) {
-    auto movedFar = [&](int i) {
-        return (drops[static_cast<std::size_t>(i)].position - _stepStart[static_cast<std::size_t>(i)])
-                   .LengthSquared() > moved * moved;
-    };
-    for (const DropTouch& t : _dropTouches) {
-        SolverDrop& a = drops[static_cast<std::size_t>(t.a)];
-        SolverDrop& b = drops[static_cast<std::size_t>(t.b)];
-        if (a.asleep && !b.asleep && movedFar(t.b)) a.woken = true;
-        if (b.asleep && !a.asleep && movedFar(t.a)) b.woken = true;
-    }
+// A sleeping drop wakes when it overlaps a shape of a body that is awake and not static (a gate
+// swinging, a bar pressing). Awake drops touching it are the caller's to judge: they are among the
+// touches reported.
+void DropSolver::WakeSleepers(std::vector<SolverDrop>& drops, const std::vector<SolverObstacle>& obstacles) {
     for (SolverDrop& d : drops) {
         if (!d.asleep || d.woken) continue;
         ForNearbyObstacles(d, [&](int o) {

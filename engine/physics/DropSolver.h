@@ -41,7 +41,7 @@ struct SolverDrop {
     b2Vec2 acceleration{0, 0};  // besides gravity, over the whole step
     int layer = 0;
     // A sleeping drop stays where it is, as a wall the others are pushed off. The step sets woken
-    // when something that moved met it: a drop, or an obstacle of a moving body.
+    // when a moving body's obstacle overlaps it.
     bool asleep = false;
     bool woken = false;
 };
@@ -59,10 +59,9 @@ struct SolverObstacle {
 
 struct DropSolverSettings {
     int substeps = 4;
-    int sweeps = 2;          // position sweeps over the touching pairs per substep
-    float slop = 0.005f;     // overlap left between touching shapes, so that touching stays touching
-    float bounceSpeed = 1;   // approaches slower than this do not bounce
-    float wakeSpeed = 0.5f;  // a drop moving faster than this over the step wakes sleeping drops it meets
+    int sweeps = 2;         // position sweeps over the touching pairs per substep
+    float slop = 0.005f;    // overlap left between touching shapes, so that touching stays touching
+    float bounceSpeed = 1;  // approaches slower than this do not bounce
 };
 
 // Two drops (a < b), or a drop (a) and an obstacle (b): indices into the vectors given to Step.
@@ -129,8 +128,7 @@ private:
                           float bounceSpeed);
     void SettleWall(Wall& wall, SolverDrop& drop, const SolverObstacle& obstacle, float bounceSpeed);
     void FindTouches(const std::vector<SolverDrop>& drops, const std::vector<SolverObstacle>& obstacles);
-    void WakeSleepers(std::vector<SolverDrop>& drops, const std::vector<SolverObstacle>& obstacles,
-                      float moved);
+    void WakeSleepers(std::vector<SolverDrop>& drops, const std::vector<SolverObstacle>& obstacles);
 
     std::uint32_t Bucket(int cx, int cy) const;
     int CellX(float x) const;
@@ -145,8 +143,8 @@ private:
     b2Vec2 _up{0, 1};  // against gravity
     std::uint32_t _bucketMask = 0;
 
-    // Per drop: where it was before this substep and its speed then; where it was before the step.
-    std::vector<b2Vec2> _before, _speedBefore, _stepStart;
+    // Per drop: where it was before this substep and its speed then.
+    std::vector<b2Vec2> _before, _speedBefore;
     // The drops sorted by bucket: _start[k] .. _start[k + 1] in _order; each drop's cell.
     std::vector<int> _start, _order, _bucketOf, _fill, _cellX, _cellY;
     // Each drop's place in _order, and the drops from the lowest row of cells up (_rowStart: scratch).

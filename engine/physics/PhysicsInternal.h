@@ -296,6 +296,7 @@ private:
     std::vector<Collider2D*> _obstacleColliders;
     std::uint32_t _dropMeets = 0;
     int _dropTouching = 0;
+    bool _anyAsleep = false;  // some drop slept at this step's start
 };
 
 }  // namespace engine::detail

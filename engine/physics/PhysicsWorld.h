@@ -51,7 +51,7 @@
 // collision, is solved by the drop solver instead of Box2D: it meets other drops and every Box2D shape of a
 // layer it collides with (pushing dynamic bodies back), and its events, stays, layers, triggers, forces,
 // velocities, teleports and Simulated flag behave as above. What differs: a drop does not fall asleep by
-// itself (one put to sleep stays put until a moving drop or body touches it, what it rests on goes,
+// itself (one put to sleep stays put until an awake drop or moving body touches it, what it rests on goes,
 // or code wakes it), its contact with a non-drop shape reports no contact points (two drops report
 // one), a dynamic Box2D body touching drops is moved by them (the upper side yields, so a body floats
 // on the pile and drops resting on a body do not weigh it down), and the
