@@ -90,6 +90,7 @@ public:
 
     int ContactCount() const override { return _physics.ContactCount(); }
     double LastSolveMilliseconds() const override { return _physics.LastStepMicroseconds() / 1000.0; }
+    const engine::PhysicsStepSplit* LastSplit() const override { return &_physics.LastStepSplit(); }
 
     std::vector<engine::Vec2> DropPositions() const override {
         std::vector<engine::Vec2> out;

@@ -71,10 +71,20 @@ const char* PhaseName(DropPhase phase) {
 struct Run {
     double msPerStep = 0;
     double solveMsPerStep = -1;
-    double awakeShare = 0;     // of the drops, averaged over the timed steps
-    double contacts = 0;       // Box2D contacts after the last timed step
-    PileWorld::Phases phases;  // per timed step
+    double awakeShare = 0;           // of the drops, averaged over the timed steps
+    double contacts = 0;             // Box2D contacts after the last timed step
+    PileWorld::Phases phases;        // per timed step
+    engine::PhysicsStepSplit split;  // the engine's, ms per timed step
 };
+
+// The split's stretches, in the order a step runs them.
+constexpr double engine::PhysicsStepSplit::*SPLIT_FIELDS[] = {
+    &engine::PhysicsStepSplit::sync,       &engine::PhysicsStepSplit::box2d,
+    &engine::PhysicsStepSplit::dropSolver, &engine::PhysicsStepSplit::drops,
+    &engine::PhysicsStepSplit::writeBack,  &engine::PhysicsStepSplit::contacts,
+    &engine::PhysicsStepSplit::events};
+constexpr const char* SPLIT_NAMES[] = {
+    "sync", "Box2D", "drop solver", "drops in and out", "pose write-back", "contacts", "events and handlers"};
 
 Run Measure(PileWorldKind kind, const DropLayout& layout) {
     std::unique_ptr<PileWorld> world = MakePileWorld(kind, layout);
@@ -89,6 +99,8 @@ Run Measure(PileWorldKind kind, const DropLayout& layout) {
         world->Step();
         total += watch.Milliseconds();
         solve += world->LastSolveMilliseconds();
+        if (const engine::PhysicsStepSplit* split = world->LastSplit())
+            for (auto field : SPLIT_FIELDS) run.split.*field += split->*field / 1000.0;
         awake += world->AwakeBodies();
     }
     run.msPerStep = total / window.timed;
@@ -96,6 +108,7 @@ Run Measure(PileWorldKind kind, const DropLayout& layout) {
     run.awakeShare = static_cast<double>(awake) / (static_cast<double>(window.timed) * layout.count);
     run.contacts = world->ContactCount();
     run.phases = world->PhaseTotals();
+    for (auto field : SPLIT_FIELDS) run.split.*field /= window.timed;
     for (double* v : {&run.phases.collide, &run.phases.solve, &run.phases.solveInit, &run.phases.velocity,
                       &run.phases.position, &run.phases.broadphase, &run.phases.toi})
         *v /= window.timed;
@@ -105,6 +118,7 @@ Run Measure(PileWorldKind kind, const DropLayout& layout) {
 struct Series {
     std::vector<double> ms, solve, awake, contacts;
     std::vector<PileWorld::Phases> phases;
+    std::vector<engine::PhysicsStepSplit> splits;
     double Ms() const { return Median(ms); }
 };
 
@@ -129,6 +143,7 @@ Cell MeasureCell(const DropLayout& layout, int rounds) {
             s.awake.push_back(run.awakeShare);
             s.contacts.push_back(run.contacts);
             s.phases.push_back(run.phases);
+            s.splits.push_back(run.split);
         }
         double engine = runs[PileWorldKind::Engine].msPerStep;
         cell.overDefaults.push_back(engine / runs[PileWorldKind::Defaults].msPerStep);
@@ -165,6 +180,21 @@ std::string PhaseLine(const Series& s) {
                   collide, solve, init, velocity, position, broad, solve - init - velocity - position - broad,
                   toi);
     return text;
+}
+
+// The engine's split of a step, medians over the rounds, and what of it the matched world does not do.
+std::string SplitLine(const Series& s) {
+    std::string line;
+    double layer = 0;
+    for (std::size_t i = 0; i < std::size(SPLIT_FIELDS); ++i) {
+        std::vector<double> v;
+        for (const engine::PhysicsStepSplit& split : s.splits) v.push_back(split.*SPLIT_FIELDS[i]);
+        double ms = Median(v);
+        if (SPLIT_FIELDS[i] != &engine::PhysicsStepSplit::dropSolver) layer += ms;
+        line += std::string(i ? ", " : "") + SPLIT_NAMES[i] + Format(" %.3f", ms);
+    }
+    // Box2D counts as the layer's: the matched world does not step it, having nothing for it to move.
+    return line + " ms; all but the drop solver" + Format(" %.3f", layer) + " ms";
 }
 
 }  // namespace
@@ -206,6 +236,7 @@ void PhysicsFigures(Report& report, const BenchOptions& options) {
             if (count == GOAL_COUNT)
                 report.Detail("        " + std::string(KindName(PileWorldKind::Defaults)) +
                               " inside Box2D: " + PhaseLine(cell.byKind[PileWorldKind::Defaults]));
+            if (count == GOAL_COUNT) report.Detail("        engine's step: " + SplitLine(e));
             cells[{phase, count}] = std::move(cell);
         }
     }

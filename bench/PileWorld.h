@@ -31,6 +31,8 @@ public:
     // Box2D's own part of the last step, in milliseconds, where the world can tell it apart;
     // otherwise negative.
     virtual double LastSolveMilliseconds() const { return -1; }
+    // The engine's split of its last step; null for the other worlds.
+    virtual const engine::PhysicsStepSplit* LastSplit() const { return nullptr; }
 
     // Box2D's own timers summed since the world was built, in milliseconds, where the world can
     // read them (b2World::GetProfile after each of its steps).

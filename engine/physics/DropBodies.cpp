@@ -1,5 +1,6 @@
 // The part of PhysicsState that hands drops to the drop solver (DropSolver.h) and reports what they
 // touch as the rest of the physics layer reports Box2D's contacts.
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -48,7 +49,13 @@ void PhysicsState::RequalifyDrops() {
 // ---------------------------------------------------------------- the step
 
 void PhysicsState::StepDrops(float dt) {
-    if (settings.dropLayers == 0 && _dropTouching == 0) return;
+    if (settings.dropLayers == 0 && _dropTouching == 0) {
+        _dropContactsStale = true;  // the next report has no last one to go by
+        return;
+    }
+    // Drops woken since the last step (forces, teleports, what held them gone) wake the sleepers they
+    // touched before the solver moves them apart.
+    if (_anyAsleep) WakeTouchingSleepers();
     GatherDrops();
     if (!_drops.empty()) {
         GatherObstacles();
@@ -57,7 +64,10 @@ void PhysicsState::StepDrops(float dt) {
         s.sweeps = settings.dropSweeps;
         s.slop = b2_linearSlop;
         s.bounceSpeed = settings.bounceThreshold * Metres();
+        auto start = std::chrono::steady_clock::now();
         _dropSolver.Step(_drops, _obstacles, layerMasks.data(), world.GetGravity(), dt, s);
+        lastSplit.dropSolver =
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
         WriteDrops(dt);
     }
     RecordDropTouches();
@@ -87,12 +97,16 @@ void PhysicsState::WakeTouchingSleepers() {
 void PhysicsState::GatherDrops() {
     _drops.clear();
     _dropBodies.clear();
+    _dropColliders.clear();
+    _dropIds.clear();
+    _beforeIndex.clear();
+    ++_dropRound;
     _dropMeets = 0;
     _anyAsleep = false;
     for (std::size_t i = 0; i < _bodies.size(); ++i) {
         PhysicsBody& body = *_bodies[i];
         if (!body.drop || !body.simulated) continue;
-        const Collider2D& collider = *body.colliders.front();
+        Collider2D& collider = *body.colliders.front();
         const ColliderSlot& slot = *collider._slot;
         const b2Body& b = *body.body;
         SolverDrop d;
@@ -114,8 +128,13 @@ void PhysicsState::GatherDrops() {
         d.layer = slot.layer;
         body.dropForce.SetZero();
         _anyAsleep = _anyAsleep || d.asleep;
+        _beforeIndex.push_back(body.dropRound + 1 == _dropRound ? body.dropIndex : -1);
+        body.dropIndex = static_cast<int>(_drops.size());
+        body.dropRound = _dropRound;
         _drops.push_back(d);
         _dropBodies.push_back(&body);
+        _dropColliders.push_back(&collider);
+        _dropIds.push_back(collider.Id());
         _dropMeets |= layerMasks[static_cast<std::size_t>(slot.layer)];
     }
 }
@@ -165,65 +184,6 @@ void PhysicsState::WriteDrops(float dt) {
 
 void PhysicsState::Wake(PhysicsBody& body) {
     body.body->SetAwake(true);
-}
-
-// What the solver found touching becomes the begins and ends Box2D's listener would have recorded.
-void PhysicsState::RecordDropTouches() {
-    int touchingBefore = _dropTouching;
-    _dropTouching = 0;
-    if (!_drops.empty()) {
-        for (const DropTouch& t : _dropSolver.DropTouches()) {
-            const SolverDrop& a = _drops[static_cast<std::size_t>(t.a)];
-            const SolverDrop& b = _drops[static_cast<std::size_t>(t.b)];
-            TouchFromDrops(*_dropBodies[static_cast<std::size_t>(t.a)]->colliders.front(),
-                           *_dropBodies[static_cast<std::size_t>(t.b)]->colliders.front(), false,
-                           ToUnits(b.velocity - a.velocity));
-        }
-        for (const DropTouch& t : _dropSolver.ObstacleTouches()) {
-            const SolverObstacle& o = _obstacles[static_cast<std::size_t>(t.b)];
-            TouchFromDrops(
-                *_dropBodies[static_cast<std::size_t>(t.a)]->colliders.front(),
-                *_obstacleColliders[static_cast<std::size_t>(t.b)], o.sensor,
-                ToUnits(o.body->GetLinearVelocity() - _drops[static_cast<std::size_t>(t.a)].velocity));
-        }
-    }
-    // The pairs it no longer reports have ended: one walk of the table finds them.
-    if (touchingBefore == 0) return;
-    for (std::size_t i = 0; i < _pairs.Size(); ++i) {
-        ContactPair& pair = _pairs.At(i);
-        if (!pair.dropTouch || pair.seen == _stepIndex || StillTouching(pair)) continue;
-        pair.dropTouch = false;
-        Collider2D* low = pair.low.Get();
-        Collider2D* high = pair.high.Get();
-        if (low && high) _raw.push_back({low, high, nullptr, {}, false, pair.sensor});
-    }
-}
-
-// The solver does not look at what a sleeping drop touches: a pair of one and a sleeping drop or a
-// Box2D shape touches as long as the drop sleeps (a moving shape wakes it; one that goes away ends
-// its pairs itself).
-bool PhysicsState::StillTouching(const ContactPair& pair) const {
-    auto drop = [](const Collider2D* c) { return c && c->_slot->drop; };
-    auto sleeping = [&](const Collider2D* c) { return drop(c) && !c->_slot->body->body->IsAwake(); };
-    const Collider2D* low = pair.low.Get();
-    const Collider2D* high = pair.high.Get();
-    if (sleeping(low)) return !drop(high) || sleeping(high);
-    if (sleeping(high)) return !drop(low);
-    return false;
-}
-
-// One touch the solver reported (b's velocity minus a's); a collider of several shapes counts once.
-void PhysicsState::TouchFromDrops(Collider2D& a, Collider2D& b, bool sensor, Vec2 relativeVelocity) {
-    PairKey key = KeyOf(a, b);
-    bool aIsLow = a.Id() == key.low;
-    ContactPair* pair = _pairs.Find(key);
-    if (!pair) pair = &InsertPair(key, aIsLow ? a : b, aIsLow ? b : a, sensor);
-    if (pair->seen == _stepIndex) return;
-    pair->seen = _stepIndex;
-    ++_dropTouching;
-    if (pair->dropTouch) return;
-    pair->dropTouch = true;
-    _raw.push_back({&a, &b, nullptr, relativeVelocity, true, sensor});
 }
 
 // Two drops touch at one point on the line between their centres; a drop and a Box2D shape report

@@ -56,6 +56,9 @@ struct PhysicsBody {
     // velocity and mass, and the drop solver moves it. Forces wait here for the next step (metres).
     bool drop = false;
     b2Vec2 dropForce{0, 0};
+    // Its place among the drops of the drop solver's step numbered dropRound.
+    int dropIndex = -1;
+    std::uint32_t dropRound = 0;
 };
 
 // Where a collider's shapes live while it is attached.
@@ -197,6 +200,7 @@ public:
     std::array<std::uint32_t, PhysicsWorld::LAYER_COUNT> layerMasks{};
     double lastSolveMicroseconds = 0;
     double lastTotalMicroseconds = 0;
+    PhysicsStepSplit lastSplit;
 
 private:
     struct RawContact {
@@ -238,6 +242,16 @@ private:
     bool StillTouching(const ContactPair& pair) const;
     void WakeTouchingSleepers();
     void RecordDropTouches();
+    struct DropContact;
+    void CollectDropContacts();
+    void ListDropContacts();
+    void RecordAgainstTable(int touchingBefore);
+    void RecordChanges();
+    void RecordChangesOf(int drop, int before);
+    bool SleptThisStep(const Collider2D* collider) const;
+    bool KeptAsleep(int drop, const DropContact& contact) const;
+    void BeginDropContact(int drop, const DropContact& contact);
+    void EndDropContact(std::uint64_t ownerId, const DropContact& contact);
     void TouchFromDrops(Collider2D& a, Collider2D& b, bool sensor, Vec2 relativeVelocity);
     bool ReadDropTouch(TouchSource& touch, const Collider2D& low, const Collider2D& high);
 
@@ -294,9 +308,44 @@ private:
     std::vector<PhysicsBody*> _dropBodies;
     std::vector<SolverObstacle> _obstacles;
     std::vector<Collider2D*> _obstacleColliders;
+    std::vector<Collider2D*> _dropColliders;
+    std::vector<std::uint64_t> _dropIds;  // the drops' collider ids
+    std::vector<int> _beforeIndex;        // each drop's index at the last report, or -1
     std::uint32_t _dropMeets = 0;
+    std::uint32_t _dropRound = 0;  // drop solver steps so far
     int _dropTouching = 0;
     bool _anyAsleep = false;  // some drop slept at this step's start
+
+    // What the drops touched at a report, each pair once: under the drop with the smaller collider
+    // id, or under the drop when the other side is a Box2D shape. Against the last report's lists a
+    // report tells the pair table only what changed. They are stale once something else ends or sets
+    // aside such a pair (a collider leaving or rebuilt): the next report then checks every touch
+    // against the table.
+    struct DropContact {
+        std::uint64_t other = 0;         // the other collider's id
+        Collider2D* collider = nullptr;  // the other collider
+        int index = -1;                  // the other drop or the obstacle, in the report's vectors
+        bool obstacle = false;
+    };
+    struct OwnedContact {
+        int owner;
+        DropContact contact;
+    };
+    // Drop i's contacts are slots[i * width] onwards, count[i] of them.
+    struct DropContactLists {
+        int width = 8;
+        std::vector<std::uint16_t> count;
+        std::vector<DropContact> slots;
+        std::vector<std::uint64_t> ids;  // each drop's collider id
+        int total = 0;
+        int Begin(int drop) const { return drop * width; }
+        int End(int drop) const { return drop * width + count[static_cast<std::size_t>(drop)]; }
+    };
+    DropContactLists _contactsNow, _contactsBefore;
+    std::vector<OwnedContact> _owned;  // this report's contacts before they are listed
+    std::vector<char> _beforeVisited;  // per drop of the last report
+    std::vector<int> _listNext;        // scratch of ListDropContacts
+    bool _dropContactsStale = true;
 };
 
 }  // namespace engine::detail

@@ -52,6 +52,17 @@ double MicrosecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
+// Consecutive stretches of one step.
+struct Lap {
+    Clock::time_point at = Clock::now();
+    double Next() {
+        Clock::time_point now = Clock::now();
+        double us = std::chrono::duration<double, std::micro>(now - at).count();
+        at = now;
+        return us;
+    }
+};
+
 }  // namespace
 
 PhysicsState::PhysicsState(const PhysicsSettings& s) : settings(Sanitized(s)), world(b2Vec2(0, 0)) {
@@ -481,6 +492,7 @@ void PhysicsState::ErasePair(PairKey key) {
     ContactPair* pair = _pairs.Find(key);
     if (!pair) return;
     ++_epoch;
+    if (pair->dropTouch) _dropContactsStale = true;
     // Pairs are ended before either collider detaches, so both are still here.
     if (Collider2D* low = pair->low.Get()) --low->_slot->pairs;
     if (Collider2D* high = pair->high.Get()) --high->_slot->pairs;
@@ -520,6 +532,7 @@ void PhysicsState::EndPair(PairKey key, ExitMode mode, std::vector<PendingExit>&
         case ExitMode::Limbo:
             pair->touching = 0;
             pair->contact = nullptr;
+            if (pair->dropTouch) _dropContactsStale = true;
             pair->dropTouch = false;
             if (!pair->limbo) {
                 pair->limbo = true;
@@ -583,29 +596,37 @@ void PhysicsState::EndContact(b2Contact* contact) {
 void PhysicsState::Step(float dt) {
     Clock::time_point start = Clock::now();
     ++_stepIndex;
+    PhysicsStepSplit& split = lastSplit;
+    split = {};
+    Lap lap;
 
     // 1. Bodies follow objects moved by code; rebuilt shapes; queued moves.
     SyncFromObjects(dt);
+    split.sync = lap.Next();
 
     // 2. Box2D, in substeps. Only the contact listener and filter run inside, and they only record.
-    Clock::time_point solveStart = Clock::now();
     _stepping = true;
     float h = dt / static_cast<float>(settings.substeps);
     for (int i = 0; i < settings.substeps; ++i)
         world.Step(h, settings.velocityIterations, settings.positionIterations);
     world.ClearForces();
     _stepping = false;
+    split.box2d = lap.Next();
     StepDrops(dt);
-    lastSolveMicroseconds = MicrosecondsSince(solveStart);
+    split.drops = lap.Next() - split.dropSolver;
+    lastSolveMicroseconds = split.box2d + split.dropSolver;
 
     // 3. Poses back to the objects.
     WriteToObjects();
+    split.writeBack = lap.Next();
 
     // 4. Recorded begins and ends become pair events, plus a stay for every pair still touching.
     ProcessContacts();
+    split.contacts = lap.Next();
 
     // 5. Game code runs.
     DeliverEvents();
+    split.events = lap.Next();
     lastTotalMicroseconds = MicrosecondsSince(start);
 }
 

@@ -196,6 +196,10 @@ double PhysicsWorld::LastStepTotalMicroseconds() const {
     return _state->lastTotalMicroseconds;
 }
 
+const PhysicsStepSplit& PhysicsWorld::LastStepSplit() const {
+    return _state->lastSplit;
+}
+
 void PhysicsWorld::FixedStep(World& /*world*/, float dt) {
     _state->Step(dt);
 }

@@ -95,6 +95,18 @@ struct PhysicsSettings {
     int dropSweeps = 2;
 };
 
+// Where the last step's real time went, in microseconds. Everything but box2d and dropSolver is the
+// physics layer's own work.
+struct PhysicsStepSplit {
+    double sync = 0;        // bodies following objects moved by code, rebuilt shapes
+    double box2d = 0;       // Box2D's substeps
+    double dropSolver = 0;  // the drop solver itself
+    double drops = 0;       // drops handed to the solver and back, their touches into the pair table
+    double writeBack = 0;   // poses back to the objects
+    double contacts = 0;    // begins and ends turned into pair events, and the stays
+    double events = 0;      // event delivery, the handlers included
+};
+
 class PhysicsWorld : public Subsystem {
 public:
     static constexpr int LAYER_COUNT = 32;
@@ -152,6 +164,7 @@ public:
     // and event delivery, including the handlers), in microseconds.
     double LastStepMicroseconds() const;
     double LastStepTotalMicroseconds() const;
+    const PhysicsStepSplit& LastStepSplit() const;
 
     // --- Subsystem ---
     void FixedStep(World& world, float dt) override;

@@ -48,6 +48,32 @@ struct Drops : ::testing::Test {
         return drops;
     }
 
+    // Each live drop's contacts told open (enters less exits) against those it touches by geometry,
+    // a hair either way: the walls count within the solver's slop. Returns the mismatches.
+    static int OpenContactMismatches(const std::vector<GameObject*>& drops) {
+        const float hair = 0.02f * RADIUS;
+        int mismatches = 0;
+        for (GameObject* d : drops) {
+            if (!d || !d->ActiveInHierarchy() || !PhysicsScene::BodyOf(*d).Simulated()) continue;
+            Vec2 at = d->Position().XY();
+            int sure = 0, maybe = 0;
+            for (GameObject* e : drops) {
+                if (!e || e == d || !e->ActiveInHierarchy() || !PhysicsScene::BodyOf(*e).Simulated()) continue;
+                float gap = Vec2::Distance(at, e->Position().XY()) - 2 * RADIUS;
+                sure += gap < -hair;
+                maybe += gap < hair;
+            }
+            for (float wallGap : {at.y - RADIUS, HALF_WIDTH - RADIUS - std::fabs(at.x)}) {
+                sure += wallGap < -hair;
+                maybe += wallGap < hair;
+            }
+            const Probe& probe = PhysicsScene::ProbeOf(*d);
+            int open = probe.Count("CollisionEnter") - probe.Count("CollisionExit");
+            mismatches += open < sure || open > maybe;
+        }
+        return mismatches;
+    }
+
     static int Asleep(const std::vector<GameObject*>& drops) {
         return static_cast<int>(std::count_if(
             drops.begin(), drops.end(), [](GameObject* d) { return !PhysicsScene::BodyOf(*d).IsAwake(); }));
@@ -81,6 +107,33 @@ TEST_F(Drops, APileStaysInsideKeepsItsShapeAndComesToRestWithoutLosingItsContact
     EXPECT_EQ(scene.physics.TouchingPairCount(), pairs);
     EXPECT_EQ(probe.Count("CollisionEnter"), enters);
     EXPECT_EQ(probe.Count("CollisionExit"), exits);
+}
+
+TEST_F(Drops, DropsTakenOutOfAPileEndTheirPairsAndTheOthersKeepTheirs) {
+    GameObject& faller = Drop({0, 1000});  // first in the list, touching nothing
+    Container();
+    std::vector<GameObject*> drops = Rows(8);
+    scene.Box("shelf", {0, 3}, {0.5f, 0.1f});
+    GameObject& onShelf = Drop({0, 3.2f});  // last in the list
+    scene.Steps(80);
+    EXPECT_EQ(OpenContactMismatches(drops), 0);
+
+    // Its place in the list goes to the last drop, whose contact must carry on.
+    scene.world.Destroy(&faller);
+    scene.Steps(2);
+    EXPECT_EQ(OpenContactMismatches(drops), 0);
+    const Probe& shelved = PhysicsScene::ProbeOf(onShelf);
+    EXPECT_EQ(shelved.Count("CollisionEnter", "shelf") - shelved.Count("CollisionExit", "shelf"), 1);
+
+    // Out of the pile in three ways, from the start of the list too.
+    for (std::size_t i : {0u, 1u, 17u, 30u}) {
+        scene.world.Destroy(drops[i]);
+        drops[i] = nullptr;
+    }
+    drops[5]->SetActive(false);
+    PhysicsScene::BodyOf(*drops[40]).SetSimulated(false);
+    scene.Steps(40);
+    EXPECT_EQ(OpenContactMismatches(drops), 0);
 }
 
 TEST_F(Drops, OpeningTheFloorUnderASleepingPileLetsAllOfItFall) {

@@ -1,0 +1,225 @@
+// The part of PhysicsState that turns what the drop solver found touching into the begins and ends
+// Box2D's listener would have recorded. A resting pile keeps nearly all of its thousands of pairs
+// from one step to the next, so each report is set against the last one and only the differences
+// reach the pair table.
+#include <algorithm>
+#include <utility>
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsInternal.h"
+
+namespace engine::detail {
+
+void PhysicsState::RecordDropTouches() {
+    int touchingBefore = _dropTouching;
+    CollectDropContacts();
+    if (_dropContactsStale) {
+        RecordAgainstTable(touchingBefore);
+    } else {
+        ListDropContacts();
+        RecordChanges();
+    }
+    _dropTouching = _contactsNow.total;
+    _contactsNow.ids = _dropIds;
+    std::swap(_contactsNow, _contactsBefore);
+    _dropContactsStale = false;
+}
+
+// The solver's touches, each under its owner.
+void PhysicsState::CollectDropContacts() {
+    _owned.clear();
+    if (_drops.empty()) return;
+    for (const DropTouch& t : _dropSolver.DropTouches()) {
+        bool aOwns = _dropIds[static_cast<std::size_t>(t.a)] < _dropIds[static_cast<std::size_t>(t.b)];
+        int owner = aOwns ? t.a : t.b;
+        int other = aOwns ? t.b : t.a;
+        _owned.push_back({owner,
+                          {_dropIds[static_cast<std::size_t>(other)],
+                           _dropColliders[static_cast<std::size_t>(other)], other, false}});
+    }
+    for (const DropTouch& t : _dropSolver.ObstacleTouches()) {
+        Collider2D* collider = _obstacleColliders[static_cast<std::size_t>(t.b)];
+        _owned.push_back({t.a, {collider->Id(), collider, t.b, true}});
+    }
+}
+
+// _owned into _contactsNow, by owner. A collider of several shapes is met as several obstacles: it
+// is listed once. The solver reports each pair of drops once.
+void PhysicsState::ListDropContacts() {
+    DropContactLists& now = _contactsNow;
+    const std::size_t drops = _drops.size();
+    for (bool full = true; full;) {
+        full = false;
+        now.count.assign(drops, 0);
+        now.slots.resize(drops * static_cast<std::size_t>(now.width));
+        now.total = 0;
+        for (const OwnedContact& c : _owned) {
+            int n = now.count[static_cast<std::size_t>(c.owner)];
+            DropContact* run = &now.slots[static_cast<std::size_t>(now.Begin(c.owner))];
+            bool repeat = false;
+            for (int j = 0; c.contact.obstacle && j < n && !repeat; ++j)
+                repeat = run[j].other == c.contact.other;
+            if (repeat) continue;
+            if (n == now.width) {
+                full = true;  // a drop touching more than its slots hold: widen them all
+                now.width *= 2;
+                break;
+            }
+            run[n] = c.contact;
+            now.count[static_cast<std::size_t>(c.owner)] = static_cast<std::uint16_t>(n + 1);
+            ++now.total;
+        }
+    }
+}
+
+// Every touch looked up in the table; the table's drop pairs not reported have ended, unless a
+// sleeping drop keeps them. The lists are then rebuilt from what touches.
+void PhysicsState::RecordAgainstTable(int touchingBefore) {
+    for (const OwnedContact& c : _owned) BeginDropContact(c.owner, c.contact);
+    if (touchingBefore > 0) {
+        for (std::size_t i = 0; i < _pairs.Size(); ++i) {
+            ContactPair& pair = _pairs.At(i);
+            if (!pair.dropTouch || pair.seen == _stepIndex) continue;
+            Collider2D* low = pair.low.Get();
+            Collider2D* high = pair.high.Get();
+            if (low && high && StillTouching(pair)) {
+                // Listed under its owner, which sleeps as a drop of this step.
+                Collider2D* owner = low->_slot->drop ? low : high;
+                Collider2D* other = owner == low ? high : low;
+                const PhysicsBody& body = *owner->_slot->body;
+                if (body.dropRound == _dropRound && body.dropIndex >= 0) {
+                    int index = other->_slot->drop && other->_slot->body->dropRound == _dropRound
+                                    ? other->_slot->body->dropIndex
+                                    : -1;
+                    _owned.push_back({body.dropIndex, {other->Id(), other, index, !other->_slot->drop}});
+                    continue;
+                }
+            }
+            pair.dropTouch = false;
+            if (low && high) _raw.push_back({low, high, nullptr, {}, false, pair.sensor});
+        }
+    }
+    ListDropContacts();
+}
+
+// Each drop's contacts against its own at the last report.
+void PhysicsState::RecordChanges() {
+    const std::size_t beforeCount = _contactsBefore.ids.size();
+    _beforeVisited.assign(beforeCount, 0);
+    std::size_t listed = _owned.size();
+    _owned.clear();  // now: contacts a sleeping drop keeps without the solver reporting them
+    for (std::size_t i = 0; i < _drops.size(); ++i) {
+        int before = _beforeIndex[i];
+        if (before >= 0) _beforeVisited[static_cast<std::size_t>(before)] = 1;
+        RecordChangesOf(static_cast<int>(i), before);
+    }
+    // Drops of the last report that are none now (set aside, no longer simulated) end what they
+    // touched.
+    for (std::size_t j = 0; j < beforeCount; ++j) {
+        if (_beforeVisited[j]) continue;
+        for (int k = _contactsBefore.Begin(static_cast<int>(j)); k < _contactsBefore.End(static_cast<int>(j));
+             ++k)
+            EndDropContact(_contactsBefore.ids[j], _contactsBefore.slots[static_cast<std::size_t>(k)]);
+    }
+    if (_owned.empty()) return;
+    // Rare: a sleeping pile. Its kept contacts join the solver's in the lists.
+    std::vector<OwnedContact> kept = std::move(_owned);
+    _owned.clear();
+    _owned.reserve(listed + kept.size());
+    for (std::size_t i = 0; i < _drops.size(); ++i)
+        for (int k = _contactsNow.Begin(static_cast<int>(i)); k < _contactsNow.End(static_cast<int>(i)); ++k)
+            _owned.push_back({static_cast<int>(i), _contactsNow.slots[static_cast<std::size_t>(k)]});
+    _owned.insert(_owned.end(), kept.begin(), kept.end());
+    ListDropContacts();
+}
+
+void PhysicsState::RecordChangesOf(int drop, int before) {
+    const DropContactLists& now = _contactsNow;
+    const DropContactLists& last = _contactsBefore;
+    int nowBegin = now.Begin(drop), nowEnd = now.End(drop);
+    int lastBegin = before >= 0 ? last.Begin(before) : 0;
+    int lastEnd = before >= 0 ? last.End(before) : 0;
+    auto listedIn = [](const std::vector<DropContact>& list, int begin, int end, std::uint64_t other) {
+        for (int k = begin; k < end; ++k)
+            if (list[static_cast<std::size_t>(k)].other == other) return true;
+        return false;
+    };
+    // Mostly the same contacts in the same order: nothing to tell.
+    if (nowEnd - nowBegin == lastEnd - lastBegin &&
+        std::equal(now.slots.begin() + nowBegin, now.slots.begin() + nowEnd, last.slots.begin() + lastBegin,
+                   [](const DropContact& a, const DropContact& b) { return a.other == b.other; }))
+        return;
+    for (int k = nowBegin; k < nowEnd; ++k) {
+        const DropContact& c = now.slots[static_cast<std::size_t>(k)];
+        if (!listedIn(last.slots, lastBegin, lastEnd, c.other)) BeginDropContact(drop, c);
+    }
+    for (int k = lastBegin; k < lastEnd; ++k) {
+        DropContact c = last.slots[static_cast<std::size_t>(k)];
+        if (listedIn(now.slots, nowBegin, nowEnd, c.other)) continue;
+        if (KeptAsleep(drop, c)) {
+            c.index = c.obstacle ? -1 : c.collider->_slot->body->dropIndex;
+            _owned.push_back({drop, c});
+        } else {
+            EndDropContact(_dropIds[static_cast<std::size_t>(drop)], c);
+        }
+    }
+}
+
+// The solver does not look at what a drop asleep at the step's start touches: a pair of one and a
+// Box2D shape, or of two such drops, touches as long as they sleep (a moving shape wakes the drop; one
+// that goes away ends its pairs itself).
+bool PhysicsState::SleptThisStep(const Collider2D* collider) const {
+    if (!collider || !collider->IsAttached() || !collider->_slot->drop) return false;
+    const PhysicsBody& body = *collider->_slot->body;
+    return body.dropRound == _dropRound && _drops[static_cast<std::size_t>(body.dropIndex)].asleep;
+}
+
+bool PhysicsState::KeptAsleep(int drop, const DropContact& contact) const {
+    if (!_drops[static_cast<std::size_t>(drop)].asleep) return false;
+    return contact.obstacle || SleptThisStep(contact.collider);
+}
+
+bool PhysicsState::StillTouching(const ContactPair& pair) const {
+    auto drop = [](const Collider2D* c) { return c && c->IsAttached() && c->_slot->drop; };
+    const Collider2D* low = pair.low.Get();
+    const Collider2D* high = pair.high.Get();
+    if (SleptThisStep(low)) return !drop(high) || SleptThisStep(high);
+    if (SleptThisStep(high)) return !drop(low);
+    return false;
+}
+
+void PhysicsState::BeginDropContact(int drop, const DropContact& contact) {
+    const SolverDrop& d = _drops[static_cast<std::size_t>(drop)];
+    Collider2D& own = *_dropColliders[static_cast<std::size_t>(drop)];
+    if (contact.obstacle) {
+        const SolverObstacle& o = _obstacles[static_cast<std::size_t>(contact.index)];
+        TouchFromDrops(own, *contact.collider, o.sensor, ToUnits(o.body->GetLinearVelocity() - d.velocity));
+    } else {
+        const SolverDrop& other = _drops[static_cast<std::size_t>(contact.index)];
+        TouchFromDrops(own, *contact.collider, false, ToUnits(other.velocity - d.velocity));
+    }
+}
+
+void PhysicsState::EndDropContact(std::uint64_t ownerId, const DropContact& contact) {
+    PairKey key = ownerId < contact.other ? PairKey{ownerId, contact.other} : PairKey{contact.other, ownerId};
+    ContactPair* pair = _pairs.Find(key);
+    if (!pair || !pair->dropTouch) return;
+    pair->dropTouch = false;
+    Collider2D* low = pair->low.Get();
+    Collider2D* high = pair->high.Get();
+    if (low && high) _raw.push_back({low, high, nullptr, {}, false, pair->sensor});
+}
+
+// One touch the solver reported (b's velocity minus a's).
+void PhysicsState::TouchFromDrops(Collider2D& a, Collider2D& b, bool sensor, Vec2 relativeVelocity) {
+    PairKey key = KeyOf(a, b);
+    bool aIsLow = a.Id() == key.low;
+    ContactPair* pair = _pairs.Find(key);
+    if (!pair) pair = &InsertPair(key, aIsLow ? a : b, aIsLow ? b : a, sensor);
+    pair->seen = _stepIndex;
+    if (pair->dropTouch) return;
+    pair->dropTouch = true;
+    _raw.push_back({&a, &b, nullptr, relativeVelocity, true, sensor});
+}
+
+}  // namespace engine::detail
