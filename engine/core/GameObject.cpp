@@ -9,10 +9,17 @@
 namespace engine {
 namespace {
 
+Vec2 RotateBy(Vec2 v, float c, float s) {
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
 Vec2 Rotate(Vec2 v, float degrees) {
     float r = degrees * DEG_TO_RAD;
-    float c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
+    return RotateBy(v, std::cos(r), std::sin(r));
+}
+
+Vec2 Unscale(Vec2 v, Vec3 scale) {
+    return {scale.x == 0 ? 0 : v.x / scale.x, scale.y == 0 ? 0 : v.y / scale.y};
 }
 
 }  // namespace
@@ -161,8 +168,31 @@ Vec2 GameObject::TransformPoint(Vec2 local) const {
 
 Vec2 GameObject::InverseTransformPoint(Vec2 world) const {
     Vec3 scale = LossyScale();
-    Vec2 v = Rotate(world - Position().XY(), -Rotation());
-    return {scale.x == 0 ? 0 : v.x / scale.x, scale.y == 0 ? 0 : v.y / scale.y};
+    return Unscale(Rotate(world - Position().XY(), -Rotation()), scale);
+}
+
+GameObject::Frame GameObject::WorldFrame() const {
+    Frame f;
+    Vec3 position = Position();
+    f.origin = position.XY();
+    f.z = position.z;
+    f.rotation = Rotation();
+    f.scale = LossyScale();
+    float r = f.rotation * DEG_TO_RAD, inverse = -f.rotation * DEG_TO_RAD;
+    f.cosine = std::cos(r);
+    f.sine = std::sin(r);
+    f.inverseCosine = std::cos(inverse);
+    f.inverseSine = std::sin(inverse);
+    return f;
+}
+
+Vec2 GameObject::Frame::ToWorld(Vec2 local) const {
+    Vec2 scaled{local.x * scale.x, local.y * scale.y};
+    return origin + RotateBy(scaled, cosine, sine);
+}
+
+Vec2 GameObject::Frame::ToLocal(Vec2 world) const {
+    return Unscale(RotateBy(world - origin, inverseCosine, inverseSine), scale);
 }
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {

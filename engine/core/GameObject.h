@@ -64,6 +64,19 @@ public:
     Vec3 LossyScale() const;
     Vec2 TransformPoint(Vec2 local) const;
     Vec2 InverseTransformPoint(Vec2 world) const;
+    // This object's world pose worked out once, for placing many of its children: its answers are
+    // those of TransformPoint and InverseTransformPoint, to the bit.
+    struct Frame {
+        Vec2 origin;
+        float z = 0;
+        float rotation = 0;  // degrees
+        Vec3 scale{1, 1, 1};
+        float cosine = 1, sine = 0;                // of rotation
+        float inverseCosine = 1, inverseSine = 0;  // of -rotation
+        Vec2 ToWorld(Vec2 local) const;
+        Vec2 ToLocal(Vec2 world) const;
+    };
+    Frame WorldFrame() const;
     // Counts every change of this object's own transform (physics uses it to notice teleports).
     std::uint64_t TransformVersion() const { return _transformVersion; }
 

@@ -670,6 +670,10 @@ void PhysicsState::SyncFromObjects(float dt) {
 }
 
 void PhysicsState::WriteToObjects() {
+    // Drops share a few parents: each parent's world pose is worked out once, until an object with
+    // children of its own is moved.
+    const GameObject* framed = nullptr;
+    GameObject::Frame frame;
     for (std::size_t i = 0; i < _bodies.size(); ++i) {
         PhysicsBody& body = *_bodies[i];
         b2Body& b = *body.body;
@@ -683,16 +687,27 @@ void PhysicsState::WriteToObjects() {
         float rotation = b.GetAngle() * RAD_TO_DEG;
         if (position == body.syncedPosition && rotation == body.syncedRotation) continue;
         GameObject& object = *body.object;
-        object.SetPosition({position.x, position.y, object.Position().z});
-        if (rotation != body.syncedRotation) object.SetRotation(rotation);
-        if (object.Parent()) {
-            // Through a parent's transform the pose comes back rounded: remember what the object holds.
-            body.syncedPosition = object.Position().XY();
-            body.syncedRotation = object.Rotation();
-        } else {
+        const GameObject* parent = object.Parent();
+        if (!parent) {
+            object.SetPosition({position.x, position.y, object.Position().z});
+            if (rotation != body.syncedRotation) object.SetRotation(rotation);
             body.syncedPosition = position;
             body.syncedRotation = rotation;
+        } else {
+            if (parent != framed) {
+                frame = parent->WorldFrame();
+                framed = parent;
+            }
+            // As SetPosition and SetRotation would; through the parent's transform the pose comes
+            // back rounded, so remember what the object holds.
+            Vec3 local = object.LocalPosition();
+            Vec2 xy = frame.ToLocal(position);
+            object.SetLocalPosition({xy.x, xy.y, (frame.z + local.z) - frame.z});
+            if (rotation != body.syncedRotation) object.SetLocalRotation(rotation - frame.rotation);
+            body.syncedPosition = frame.ToWorld(xy);
+            body.syncedRotation = frame.rotation + object.LocalRotation();
         }
+        if (object.ChildCount() > 0) framed = nullptr;
         RememberVersions(body);
     }
 }

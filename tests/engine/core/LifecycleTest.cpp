@@ -108,6 +108,26 @@ TEST(Lifecycle, TransformsComposeThroughParents) {
     EXPECT_NEAR(child.Rotation(), 90, 1e-5);
 }
 
+// Physics places thousands of children through one frame a step and compares poses exactly, so the
+// frame must agree with the per-call transforms to the bit.
+TEST(Lifecycle, AWorldFrameAnswersAsTheTransformsDo) {
+    World world;
+    GameObject& grand = world.CreateObject("g");
+    grand.SetPosition({-3.3f, 7.1f, 0.25f});
+    grand.SetLocalRotation(33.3f);
+    GameObject& parent = world.CreateObject("p", &grand);
+    parent.SetLocalPosition({0.7f, -1.9f, 0.1f});
+    parent.SetLocalRotation(-71.7f);
+    parent.SetLocalScale({1.5f, 0.75f, 1});
+    GameObject::Frame frame = parent.WorldFrame();
+    EXPECT_EQ(frame.rotation, parent.Rotation());
+    EXPECT_EQ(frame.z, parent.Position().z);
+    for (engine::Vec2 p : {engine::Vec2{0.1f, 0.2f}, engine::Vec2{-13.37f, 4.2f}, engine::Vec2{1e3f, -7e2f}}) {
+        EXPECT_EQ(frame.ToWorld(p), parent.TransformPoint(p));
+        EXPECT_EQ(frame.ToLocal(p), parent.InverseTransformPoint(p));
+    }
+}
+
 TEST(Color, WebColoursParseInTheirFourFormsAndAnythingElseIsRejected) {
     EXPECT_EQ(engine::Color::ParseHtml("#FF0000"), engine::Color(1, 0, 0, 1));
     EXPECT_EQ(engine::Color::ParseHtml("#0F0"), engine::Color(0, 1, 0, 1));
