@@ -43,6 +43,13 @@ struct ContactPair {
 class ContactTable {
 public:
     ContactPair* Find(PairKey key);
+    // The same, trying first the place the pair held when last seen (pairs move only on Erase).
+    ContactPair* Find(PairKey key, std::size_t hint) {
+        return hint < _pairs.size() && _pairs[hint].key == key ? &_pairs[hint] : Find(key);
+    }
+    std::size_t IndexOf(const ContactPair& pair) const {
+        return static_cast<std::size_t>(&pair - _pairs.data());
+    }
     // The key must not be in the table. The reference is valid until the next Insert or Erase.
     ContactPair& Insert(PairKey key);
     // Moves the last pair into the erased one's place.

@@ -26,7 +26,49 @@ void PhysicsState::MarkDrop(ColliderSlot& slot, bool drop) {
     slot.drop = drop;
     if (slot.body->drop == drop) return;
     slot.body->drop = drop;
+    MoveBody(*slot.body, drop ? dropRecords : world);
     UpdateEnabled(*slot.body);
+}
+
+// The same body made again in the other world: pose, speeds, settings, mass and shapes. Forces added
+// since the last step are lost; a body changes worlds only when its collider is rebuilt.
+void PhysicsState::MoveBody(PhysicsBody& body, b2World& to) {
+    b2Body& from = *body.body;
+    if (from.GetWorld() == &to) return;
+    b2BodyDef def;
+    def.type = from.GetType();
+    def.position = from.GetPosition();
+    def.angle = from.GetAngle();
+    def.linearVelocity = from.GetLinearVelocity();
+    def.angularVelocity = from.GetAngularVelocity();
+    def.linearDamping = from.GetLinearDamping();
+    def.angularDamping = from.GetAngularDamping();
+    def.allowSleep = from.IsSleepingAllowed();
+    def.awake = from.IsAwake();
+    def.fixedRotation = from.IsFixedRotation();
+    def.bullet = from.IsBullet();
+    def.enabled = from.IsEnabled();
+    def.gravityScale = from.GetGravityScale();
+    def.userData = from.GetUserData();
+    b2MassData mass;
+    from.GetMassData(&mass);
+    b2Body* moved = to.CreateBody(&def);
+    for (Collider2D* collider : body.colliders)
+        for (b2Fixture*& fixture : collider->_slot->fixtures) {
+            b2FixtureDef copy;
+            copy.shape = fixture->GetShape();
+            copy.friction = fixture->GetFriction();
+            copy.restitution = fixture->GetRestitution();
+            copy.restitutionThreshold = fixture->GetRestitutionThreshold();
+            copy.density = fixture->GetDensity();
+            copy.isSensor = fixture->IsSensor();
+            copy.filter = fixture->GetFilterData();
+            copy.userData = fixture->GetUserData();
+            fixture = moved->CreateFixture(&copy);
+        }
+    if (def.type == b2_dynamicBody) moved->SetMassData(&mass);
+    from.GetWorld()->DestroyBody(&from);
+    body.body = moved;
 }
 
 // Box2D simulates a body that is simulated and not a drop; a drop's body stays disabled there.

@@ -197,6 +197,9 @@ public:
 
     PhysicsSettings settings;
     b2World world;
+    // The drops' bodies, out of `world`: never stepped, so Box2D's steps do not walk a thousand
+    // bodies they would only skip.
+    b2World dropRecords{b2Vec2(0, 0)};
     std::array<std::uint32_t, PhysicsWorld::LAYER_COUNT> layerMasks{};
     double lastSolveMicroseconds = 0;
     double lastTotalMicroseconds = 0;
@@ -214,6 +217,7 @@ private:
     enum class EventKind : std::uint8_t { Enter, Stay, Exit };
     struct PairEvent {
         PairKey key;
+        std::size_t hint;  // where the pair was in the table when queued
         EventKind kind;
         Vec2 relativeVelocity;  // high minus low (Enter only)
     };
@@ -232,6 +236,7 @@ private:
     // Drops.
     bool SolvesAsDrop(const Collider2D& collider) const;
     void MarkDrop(ColliderSlot& slot, bool drop);
+    void MoveBody(PhysicsBody& body, b2World& to);
     void UpdateEnabled(PhysicsBody& body);
     void RequalifyDrop(Collider2D& collider);
     void StepDrops(float dt);
@@ -279,7 +284,7 @@ private:
     // Calls the hooks of the own side's objects; false when the pair stopped being live meanwhile.
     bool DeliverSide(EventKind kind, bool sensor, const PairKey* key, bool ownIsLow,
                      const Weak<Collider2D>& own, Rigidbody2D* ownBody, const Weak<Collider2D>& other,
-                     Rigidbody2D* otherBody, TouchSource& touch);
+                     Rigidbody2D* otherBody, TouchSource& touch, Collision2D& collision);
     bool PairLive(const PairKey& key, const Weak<Collider2D>& a, const Weak<Collider2D>& b);
 
 public:

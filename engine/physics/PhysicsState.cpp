@@ -114,7 +114,7 @@ PhysicsBody* PhysicsState::CreateBody(GameObject& object, Rigidbody2D* rigidbody
 
 void PhysicsState::DestroyBody(PhysicsBody* body) {
     // The caller has already ended the pairs; Box2D's EndContact calls from here are ignored.
-    world.DestroyBody(body->body);
+    body->body->GetWorld()->DestroyBody(body->body);
     std::size_t index = body->index;
     if (index + 1 != _bodies.size()) {
         _bodies[index] = std::move(_bodies.back());
@@ -728,14 +728,14 @@ void PhysicsState::ProcessContacts() {
                 continue;
             }
             Vec2 relative = aIsLow ? raw.relativeVelocity : raw.relativeVelocity * -1.0f;
-            _events.push_back({key, EventKind::Enter, relative});
+            _events.push_back({key, _pairs.IndexOf(*pair), EventKind::Enter, relative});
             pair->stamp = _stepIndex;
         } else {
             ContactPair* pair = _pairs.Find(key);
             if (!pair) continue;
             if (pair->contact == raw.contact) pair->contact = nullptr;
             if (pair->touching > 0 && --pair->touching == 0) {
-                _events.push_back({key, EventKind::Exit, {}});
+                _events.push_back({key, _pairs.IndexOf(*pair), EventKind::Exit, {}});
                 pair->stamp = _stepIndex;
             }
         }
@@ -748,7 +748,7 @@ void PhysicsState::ProcessContacts() {
         if (!pair || !pair->limbo) continue;
         pair->limbo = false;
         if (pair->touching == 0) {
-            _events.push_back({key, EventKind::Exit, {}});
+            _events.push_back({key, _pairs.IndexOf(*pair), EventKind::Exit, {}});
             pair->stamp = _stepIndex;
         }
     }
@@ -764,7 +764,7 @@ void PhysicsState::ProcessContacts() {
         if (!low || !high || (!low->_stayEvents && !high->_stayEvents)) continue;
         if (!low->IsAttached() || !high->IsAttached()) continue;
         if (!low->_slot->body->body->IsAwake() && !high->_slot->body->body->IsAwake()) continue;
-        _events.push_back({pair.key, EventKind::Stay, {}});
+        _events.push_back({pair.key, i, EventKind::Stay, {}});
     }
 }
 
@@ -773,7 +773,7 @@ void PhysicsState::DeliverEvents() {
     // pair table, so every event looks its pair up again.
     for (std::size_t i = 0; i < _events.size(); ++i) {
         PairEvent event = _events[i];
-        ContactPair* pair = _pairs.Find(event.key);
+        ContactPair* pair = _pairs.Find(event.key, event.hint);
         if (!pair) continue;
         Weak<Collider2D> low = pair->low;
         Weak<Collider2D> high = pair->high;
@@ -833,6 +833,8 @@ void PhysicsState::Deliver(EventKind kind, bool sensor, const PairKey* key, std:
         touch.velocityKnown = true;
         touch.relativeVelocity = *relativeVelocity;
     }
+    // Both sides' handlers get this one description in turn, each side setting its own view.
+    Collision2D collision;
     for (int side = 0; side < 2; ++side) {
         bool lowSide = side == 0;
         std::uint8_t bit = lowSide ? TOLD_LOW : TOLD_HIGH;
@@ -846,15 +848,17 @@ void PhysicsState::Deliver(EventKind kind, bool sensor, const PairKey* key, std:
             const Collider2D* own = (lowSide ? low : high).Get();
             if (own && !own->_stayEvents) continue;
         }
-        bool carryOn = lowSide ? DeliverSide(kind, sensor, key, true, low, lowBody, high, highBody, touch)
-                               : DeliverSide(kind, sensor, key, false, high, highBody, low, lowBody, touch);
+        bool carryOn =
+            lowSide ? DeliverSide(kind, sensor, key, true, low, lowBody, high, highBody, touch, collision)
+                    : DeliverSide(kind, sensor, key, false, high, highBody, low, lowBody, touch, collision);
         if (!carryOn) return;
     }
 }
 
 bool PhysicsState::DeliverSide(EventKind kind, bool sensor, const PairKey* key, bool ownIsLow,
                                const Weak<Collider2D>& own, Rigidbody2D* ownBody,
-                               const Weak<Collider2D>& other, Rigidbody2D* otherBody, TouchSource& touch) {
+                               const Weak<Collider2D>& other, Rigidbody2D* otherBody, TouchSource& touch,
+                               Collision2D& collision) {
     if (!own.Get() || !other.Get()) return false;
     bool exit = kind == EventKind::Exit;
     std::uint64_t checked = _epoch;
@@ -873,7 +877,6 @@ bool PhysicsState::DeliverSide(EventKind kind, bool sensor, const PairKey* key, 
 
     // One description of the collision for every handler on this side: it reads the contact only
     // when one of them asks.
-    Collision2D collision;
     collision.rigidbody = otherBody;
     collision.ownCollider = &ownCollider;
     collision.ownRigidbody = ownBody;

@@ -181,7 +181,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance,
 // ---------------------------------------------------------------- statistics
 
 int PhysicsWorld::BodyCount() const {
-    return _state->world.GetBodyCount();
+    return _state->world.GetBodyCount() + _state->dropRecords.GetBodyCount();
 }
 int PhysicsWorld::ContactCount() const {
     return _state->world.GetContactCount() + _state->DropTouching();
