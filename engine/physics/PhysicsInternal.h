@@ -280,7 +280,7 @@ private:
     // relativeVelocity (high's minus low's) is read when asked for if not given.
     void Deliver(EventKind kind, bool sensor, const PairKey* key, std::uint8_t told,
                  const Weak<Collider2D>& low, const Weak<Collider2D>& high, Rigidbody2D* lowBody,
-                 Rigidbody2D* highBody, const Vec2* relativeVelocity);
+                 Rigidbody2D* highBody, const Vec2* relativeVelocity, Collision2D& collision);
     // Calls the hooks of the own side's objects; false when the pair stopped being live meanwhile.
     bool DeliverSide(EventKind kind, bool sensor, const PairKey* key, bool ownIsLow,
                      const Weak<Collider2D>& own, Rigidbody2D* ownBody, const Weak<Collider2D>& other,

@@ -769,6 +769,14 @@ void PhysicsState::ProcessContacts() {
 }
 
 void PhysicsState::DeliverEvents() {
+    // Until a pair ends or a collider leaves (which moves the epoch), every collider in the table is
+    // attached, active and enabled: only a destruction marked since needs looking for.
+    const std::uint64_t startEpoch = _epoch;
+    auto live = [&](const Collider2D* c) {
+        return c && (_epoch == startEpoch ? !c->IsDestroying() : Live(c));
+    };
+    // One description of the collision, handed to each event's handlers in turn.
+    Collision2D collision;
     // Indexes, not iterators: nothing adds to _events during delivery, but handlers do change the
     // pair table, so every event looks its pair up again.
     for (std::size_t i = 0; i < _events.size(); ++i) {
@@ -780,14 +788,14 @@ void PhysicsState::DeliverEvents() {
         bool sensor = pair->sensor;
         switch (event.kind) {
             case EventKind::Enter:
-                if (pair->told || pair->touching == 0 || !Live(low.Get()) || !Live(high.Get())) continue;
+                if (pair->told || pair->touching == 0 || !live(low.Get()) || !live(high.Get())) continue;
                 Deliver(EventKind::Enter, sensor, &event.key, 0, low, high, low->AttachedRigidbody(),
-                        high->AttachedRigidbody(), &event.relativeVelocity);
+                        high->AttachedRigidbody(), &event.relativeVelocity, collision);
                 break;
             case EventKind::Stay:
-                if (!pair->told || !Live(low.Get()) || !Live(high.Get())) continue;
+                if (!pair->told || !live(low.Get()) || !live(high.Get())) continue;
                 Deliver(EventKind::Stay, sensor, &event.key, pair->told, low, high, low->AttachedRigidbody(),
-                        high->AttachedRigidbody(), nullptr);
+                        high->AttachedRigidbody(), nullptr, collision);
                 break;
             case EventKind::Exit: {
                 std::uint8_t told = pair->told;
@@ -801,7 +809,7 @@ void PhysicsState::DeliverEvents() {
                 Collider2D* h = high.Get();
                 if (!told || !l || !h) continue;
                 Deliver(EventKind::Exit, sensor, nullptr, told, low, high, l->AttachedRigidbody(),
-                        h->AttachedRigidbody(), nullptr);
+                        h->AttachedRigidbody(), nullptr, collision);
                 break;
             }
         }
@@ -810,9 +818,10 @@ void PhysicsState::DeliverEvents() {
 }
 
 void PhysicsState::DeliverExits(std::vector<PendingExit>& exits) {
+    Collision2D collision;
     for (PendingExit& exit : exits)
         Deliver(EventKind::Exit, exit.sensor, nullptr, exit.told, exit.low, exit.high, exit.lowBody.Get(),
-                exit.highBody.Get(), &exit.relativeVelocity);
+                exit.highBody.Get(), &exit.relativeVelocity, collision);
 }
 
 bool PhysicsState::PairLive(const PairKey& key, const Weak<Collider2D>& a, const Weak<Collider2D>& b) {
@@ -821,7 +830,7 @@ bool PhysicsState::PairLive(const PairKey& key, const Weak<Collider2D>& a, const
 
 void PhysicsState::Deliver(EventKind kind, bool sensor, const PairKey* key, std::uint8_t told,
                            const Weak<Collider2D>& low, const Weak<Collider2D>& high, Rigidbody2D* lowBody,
-                           Rigidbody2D* highBody, const Vec2* relativeVelocity) {
+                           Rigidbody2D* highBody, const Vec2* relativeVelocity, Collision2D& collision) {
     // Rigidbodies and objects are reached through raw pointers: they cannot be freed while the
     // colliders below or on them are alive, and the colliders' weak references are checked first.
     TouchSource touch;
@@ -833,8 +842,7 @@ void PhysicsState::Deliver(EventKind kind, bool sensor, const PairKey* key, std:
         touch.velocityKnown = true;
         touch.relativeVelocity = *relativeVelocity;
     }
-    // Both sides' handlers get this one description in turn, each side setting its own view.
-    Collision2D collision;
+    // Both sides' handlers get the one description in turn, each side setting its own view.
     for (int side = 0; side < 2; ++side) {
         bool lowSide = side == 0;
         std::uint8_t bit = lowSide ? TOLD_LOW : TOLD_HIGH;
