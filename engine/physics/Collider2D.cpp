@@ -67,6 +67,12 @@ void Collider2D::RebuildShapes() {
     if (IsAttached()) _slot->body->state->RebuildCollider(*this);
 }
 
+void Collider2D::SetStayEvents(bool on) {
+    if (_stayEvents == on) return;
+    _stayEvents = on;
+    if (IsAttached()) _slot->body->state->StaysChanged();
+}
+
 bool Collider2D::IsAttached() const {
     return _slot && _slot->body;
 }

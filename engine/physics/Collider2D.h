@@ -62,7 +62,7 @@ public:
     // turns them off, so the thousands of resting pairs in a pile of drops cost nothing to deliver;
     // a pair with both sides off is not even visited. Takes effect from the next delivery.
     bool StayEvents() const { return _stayEvents; }
-    void SetStayEvents(bool on) { _stayEvents = on; }
+    void SetStayEvents(bool on);
 
     // True while the collider takes part in the physics (it has shapes in a physics world).
     bool IsAttached() const;

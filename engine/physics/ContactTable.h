@@ -34,10 +34,12 @@ struct ContactPair {
     int touching = 0;              // touching Box2D contacts (a collider may have several shapes)
     std::uint32_t stamp = 0;       // the step that last queued an Enter or Exit (no Stay then)
     bool sensor = false;
-    bool limbo = false;      // shapes rebuilt: the next step tells whether the pair still touches
-    bool dropTouch = false;  // the drop solver found it touching at its last report
-    std::uint32_t seen = 0;  // the step the drop solver last found it touching
-    std::uint8_t told = 0;   // sides told Enter and not yet Exit: TOLD_LOW | TOLD_HIGH
+    bool limbo = false;        // shapes rebuilt: the next step tells whether the pair still touches
+    bool dropTouch = false;    // the drop solver found it touching at its last report
+    std::uint32_t seen = 0;    // the step the drop solver last found it touching
+    std::uint8_t told = 0;     // sides told Enter and not yet Exit: TOLD_LOW | TOLD_HIGH
+    bool staysWanted = false;  // either side takes stays, as of staysVersion
+    std::uint32_t staysVersion = 0;
 };
 
 class ContactTable {

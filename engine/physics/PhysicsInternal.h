@@ -193,6 +193,8 @@ public:
     // Colliders whose place (drop solver or Box2D) no longer fits the drop layers move over.
     void RequalifyDrops();
     int TouchingPairs() const { return static_cast<int>(_pairs.Size()); }
+    // A collider switched its stays on or off: the pairs look again at whether they take any.
+    void StaysChanged() { ++_staysVersion; }
     int DropTouching() const { return _dropTouching; }
 
     PhysicsSettings settings;
@@ -299,6 +301,7 @@ private:
     std::vector<PairEvent> _events;  // this step's events, in delivery order
     std::vector<PairKey> _limbo;     // pairs of rebuilt colliders, settled after the next step
     std::uint32_t _stepIndex = 0;
+    std::uint32_t _staysVersion = 1;
     // Bumped whenever pairs end or colliders leave: until it moves, a pair found live stays live
     // (short of being destroyed), so delivery need not look everything up before every call.
     std::uint64_t _epoch = 0;

@@ -759,9 +759,17 @@ void PhysicsState::ProcessContacts() {
     for (std::size_t i = 0; i < _pairs.Size(); ++i) {
         ContactPair& pair = _pairs.At(i);
         if (pair.touching == 0 || !pair.told || pair.stamp == _stepIndex) continue;
+        // Most pairs of a settled pile take none, and their colliders need not be visited to know.
+        if (pair.staysVersion != _staysVersion) {
+            const Collider2D* l = pair.low.Get();
+            const Collider2D* h = pair.high.Get();
+            pair.staysVersion = _staysVersion;
+            pair.staysWanted = l && h && (l->_stayEvents || h->_stayEvents);
+        }
+        if (!pair.staysWanted) continue;
         const Collider2D* low = pair.low.Get();
         const Collider2D* high = pair.high.Get();
-        if (!low || !high || (!low->_stayEvents && !high->_stayEvents)) continue;
+        if (!low || !high) continue;
         if (!low->IsAttached() || !high->IsAttached()) continue;
         if (!low->_slot->body->body->IsAwake() && !high->_slot->body->body->IsAwake()) continue;
         _events.push_back({pair.key, i, EventKind::Stay, {}});

@@ -293,3 +293,24 @@ TEST(ContactEvents, ACollisionTellsEachSideTheOtherAndPointsTheNormalAtItself) {
     EXPECT_NEAR(atFloor.Normal().y, -1, 1e-3f);
     EXPECT_NEAR(atFloor.RelativeVelocity().y, -atBall.RelativeVelocity().y, 1e-4f);
 }
+
+TEST(ContactEvents, StaysTurnedOnMidContactStartAndTurnedOffStop) {
+    PhysicsScene scene;
+    GameObject& floor = scene.Box("floor", {0, 0}, {10, 1});
+    GameObject& ball = scene.Ball("ball", {0, 1.5f}, 0.25f);
+    PhysicsScene::BodyOf(ball).SetSleepingAllowed(false);  // a sleeping pair takes no stays anyway
+    auto& ballCollider = *ball.GetComponent<engine::Collider2D>();
+    ballCollider.SetStayEvents(false);
+    floor.GetComponent<engine::Collider2D>()->SetStayEvents(false);
+    scene.Steps(40);
+    Probe& probe = PhysicsScene::ProbeOf(ball);
+    EXPECT_EQ(probe.Count("CollisionEnter"), 1);
+    EXPECT_EQ(probe.Count("CollisionStay"), 0);
+    ballCollider.SetStayEvents(true);
+    scene.Steps(5);
+    EXPECT_EQ(probe.Count("CollisionStay"), 5);
+    EXPECT_EQ(PhysicsScene::ProbeOf(floor).Count("CollisionStay"), 0);
+    ballCollider.SetStayEvents(false);
+    scene.Steps(5);
+    EXPECT_EQ(probe.Count("CollisionStay"), 5);
+}
