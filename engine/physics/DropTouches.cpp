@@ -12,11 +12,11 @@ namespace engine::detail {
 
 void PhysicsState::RecordDropTouches() {
     int touchingBefore = _dropTouching;
-    CollectDropContacts();
+    _kept.clear();
+    ListDropContacts();
     if (_dropContactsStale) {
         RecordAgainstTable(touchingBefore);
     } else {
-        ListDropContacts();
         RecordChanges();
     }
     _dropTouching = _contactsNow.total;
@@ -25,26 +25,21 @@ void PhysicsState::RecordDropTouches() {
     _dropContactsStale = false;
 }
 
-// The solver's touches, each under its owner.
-void PhysicsState::CollectDropContacts() {
-    _owned.clear();
-    if (_drops.empty()) return;
-    for (const DropTouch& t : _dropSolver.DropTouches()) {
-        bool aOwns = _dropIds[static_cast<std::size_t>(t.a)] < _dropIds[static_cast<std::size_t>(t.b)];
-        int owner = aOwns ? t.a : t.b;
-        int other = aOwns ? t.b : t.a;
-        _owned.push_back({owner,
-                          {_dropIds[static_cast<std::size_t>(other)],
-                           _dropColliders[static_cast<std::size_t>(other)], other, false}});
-    }
-    for (const DropTouch& t : _dropSolver.ObstacleTouches()) {
-        Collider2D* collider = _obstacleColliders[static_cast<std::size_t>(t.b)];
-        _owned.push_back({t.a, {collider->Id(), collider, t.b, true}});
-    }
+// One contact into its owner's slots; false when they are full. A collider of several shapes is met
+// as several obstacles: it is listed once. The solver reports each pair of drops once.
+bool PhysicsState::ListContact(int owner, const DropContact& contact) {
+    DropContactLists& now = _contactsNow;
+    std::uint16_t& n = now.count[static_cast<std::size_t>(owner)];
+    DropContact* run = &now.slots[static_cast<std::size_t>(now.Begin(owner))];
+    for (int j = 0; contact.obstacle && j < n; ++j)
+        if (run[j].other == contact.other) return true;
+    if (n == now.width) return false;
+    run[n++] = contact;
+    ++now.total;
+    return true;
 }
 
-// _owned into _contactsNow, by owner. A collider of several shapes is met as several obstacles: it
-// is listed once. The solver reports each pair of drops once.
+// The solver's touches and the contacts kept for sleeping drops, each under its owner.
 void PhysicsState::ListDropContacts() {
     DropContactLists& now = _contactsNow;
     const std::size_t drops = _drops.size();
@@ -53,61 +48,73 @@ void PhysicsState::ListDropContacts() {
         now.count.assign(drops, 0);
         now.slots.resize(drops * static_cast<std::size_t>(now.width));
         now.total = 0;
-        for (const OwnedContact& c : _owned) {
-            int n = now.count[static_cast<std::size_t>(c.owner)];
-            DropContact* run = &now.slots[static_cast<std::size_t>(now.Begin(c.owner))];
-            bool repeat = false;
-            for (int j = 0; c.contact.obstacle && j < n && !repeat; ++j)
-                repeat = run[j].other == c.contact.other;
-            if (repeat) continue;
-            if (n == now.width) {
-                full = true;  // a drop touching more than its slots hold: widen them all
-                now.width *= 2;
-                break;
+        auto list = [&](int owner, const DropContact& contact) {
+            if (full || ListContact(owner, contact)) return;
+            full = true;  // a drop touching more than its slots hold: widen them all
+            now.width *= 2;
+        };
+        if (!_drops.empty()) {
+            for (const DropTouch& t : _dropSolver.DropTouches()) {
+                std::uint64_t a = _dropIds[static_cast<std::size_t>(t.a)];
+                std::uint64_t b = _dropIds[static_cast<std::size_t>(t.b)];
+                int owner = a < b ? t.a : t.b;
+                int other = a < b ? t.b : t.a;
+                list(owner, {a < b ? b : a, _dropColliders[static_cast<std::size_t>(other)], other, false});
             }
-            run[n] = c.contact;
-            now.count[static_cast<std::size_t>(c.owner)] = static_cast<std::uint16_t>(n + 1);
-            ++now.total;
+            for (const DropTouch& t : _dropSolver.ObstacleTouches()) {
+                Collider2D* collider = _obstacleColliders[static_cast<std::size_t>(t.b)];
+                list(t.a, {collider->Id(), collider, t.b, true});
+            }
         }
+        for (const OwnedContact& c : _kept) list(c.owner, c.contact);
     }
 }
 
-// Every touch looked up in the table; the table's drop pairs not reported have ended, unless a
-// sleeping drop keeps them. The lists are then rebuilt from what touches.
-void PhysicsState::RecordAgainstTable(int touchingBefore) {
-    for (const OwnedContact& c : _owned) BeginDropContact(c.owner, c.contact);
-    if (touchingBefore > 0) {
-        for (std::size_t i = 0; i < _pairs.Size(); ++i) {
-            ContactPair& pair = _pairs.At(i);
-            if (!pair.dropTouch || pair.seen == _stepIndex) continue;
-            Collider2D* low = pair.low.Get();
-            Collider2D* high = pair.high.Get();
-            if (low && high && StillTouching(pair)) {
-                // Listed under its owner, which sleeps as a drop of this step.
-                Collider2D* owner = low->_slot->drop ? low : high;
-                Collider2D* other = owner == low ? high : low;
-                const PhysicsBody& body = *owner->_slot->body;
-                if (body.dropRound == _dropRound && body.dropIndex >= 0) {
-                    int index = other->_slot->drop && other->_slot->body->dropRound == _dropRound
-                                    ? other->_slot->body->dropIndex
-                                    : -1;
-                    _owned.push_back({body.dropIndex, {other->Id(), other, index, !other->_slot->drop}});
-                    continue;
-                }
-            }
-            pair.dropTouch = false;
-            if (low && high) _raw.push_back({low, high, nullptr, {}, false, pair.sensor});
+// Kept contacts found after the listing join it.
+void PhysicsState::ListKept() {
+    for (const OwnedContact& c : _kept)
+        if (!ListContact(c.owner, c.contact)) {
+            _contactsNow.width *= 2;
+            ListDropContacts();
+            return;
         }
+}
+
+// Every touch looked up in the table; the table's drop pairs not reported have ended, unless a
+// sleeping drop keeps them.
+void PhysicsState::RecordAgainstTable(int touchingBefore) {
+    for (std::size_t i = 0; i < _drops.size(); ++i)
+        for (int k = _contactsNow.Begin(static_cast<int>(i)); k < _contactsNow.End(static_cast<int>(i)); ++k)
+            BeginDropContact(static_cast<int>(i), _contactsNow.slots[static_cast<std::size_t>(k)]);
+    if (touchingBefore == 0) return;
+    for (std::size_t i = 0; i < _pairs.Size(); ++i) {
+        ContactPair& pair = _pairs.At(i);
+        if (!pair.dropTouch || pair.seen == _stepIndex) continue;
+        Collider2D* low = pair.low.Get();
+        Collider2D* high = pair.high.Get();
+        if (low && high && StillTouching(pair)) {
+            // Listed under its owner, which sleeps as a drop of this step.
+            Collider2D* owner = low->_slot->drop ? low : high;
+            Collider2D* other = owner == low ? high : low;
+            const PhysicsBody& body = *owner->_slot->body;
+            if (body.dropRound == _dropRound && body.dropIndex >= 0) {
+                int index = other->_slot->drop && other->_slot->body->dropRound == _dropRound
+                                ? other->_slot->body->dropIndex
+                                : -1;
+                _kept.push_back({body.dropIndex, {other->Id(), other, index, !other->_slot->drop}});
+                continue;
+            }
+        }
+        pair.dropTouch = false;
+        if (low && high) _raw.push_back({low, high, nullptr, {}, false, pair.sensor});
     }
-    ListDropContacts();
+    ListKept();
 }
 
 // Each drop's contacts against its own at the last report.
 void PhysicsState::RecordChanges() {
     const std::size_t beforeCount = _contactsBefore.ids.size();
     _beforeVisited.assign(beforeCount, 0);
-    std::size_t listed = _owned.size();
-    _owned.clear();  // now: contacts a sleeping drop keeps without the solver reporting them
     for (std::size_t i = 0; i < _drops.size(); ++i) {
         int before = _beforeIndex[i];
         if (before >= 0) _beforeVisited[static_cast<std::size_t>(before)] = 1;
@@ -121,16 +128,7 @@ void PhysicsState::RecordChanges() {
              ++k)
             EndDropContact(_contactsBefore.ids[j], _contactsBefore.slots[static_cast<std::size_t>(k)]);
     }
-    if (_owned.empty()) return;
-    // Rare: a sleeping pile. Its kept contacts join the solver's in the lists.
-    std::vector<OwnedContact> kept = std::move(_owned);
-    _owned.clear();
-    _owned.reserve(listed + kept.size());
-    for (std::size_t i = 0; i < _drops.size(); ++i)
-        for (int k = _contactsNow.Begin(static_cast<int>(i)); k < _contactsNow.End(static_cast<int>(i)); ++k)
-            _owned.push_back({static_cast<int>(i), _contactsNow.slots[static_cast<std::size_t>(k)]});
-    _owned.insert(_owned.end(), kept.begin(), kept.end());
-    ListDropContacts();
+    ListKept();
 }
 
 void PhysicsState::RecordChangesOf(int drop, int before) {
@@ -158,7 +156,7 @@ void PhysicsState::RecordChangesOf(int drop, int before) {
         if (listedIn(now.slots, nowBegin, nowEnd, c.other)) continue;
         if (KeptAsleep(drop, c)) {
             c.index = c.obstacle ? -1 : c.collider->_slot->body->dropIndex;
-            _owned.push_back({drop, c});
+            _kept.push_back({drop, c});
         } else {
             EndDropContact(_dropIds[static_cast<std::size_t>(drop)], c);
         }

@@ -250,8 +250,9 @@ private:
     void WakeTouchingSleepers();
     void RecordDropTouches();
     struct DropContact;
-    void CollectDropContacts();
+    bool ListContact(int owner, const DropContact& contact);
     void ListDropContacts();
+    void ListKept();
     void RecordAgainstTable(int touchingBefore);
     void RecordChanges();
     void RecordChangesOf(int drop, int before);
@@ -350,7 +351,7 @@ private:
         int End(int drop) const { return drop * width + count[static_cast<std::size_t>(drop)]; }
     };
     DropContactLists _contactsNow, _contactsBefore;
-    std::vector<OwnedContact> _owned;  // this report's contacts before they are listed
+    std::vector<OwnedContact> _kept;   // contacts sleeping drops keep without the solver reporting them
     std::vector<char> _beforeVisited;  // per drop of the last report
     std::vector<int> _listNext;        // scratch of ListDropContacts
     bool _dropContactsStale = true;
