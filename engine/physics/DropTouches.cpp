@@ -106,7 +106,7 @@ void PhysicsState::RecordAgainstTable(int touchingBefore) {
             }
         }
         pair.dropTouch = false;
-        if (low && high) _raw.push_back({low, high, nullptr, {}, false, pair.sensor});
+        if (low && high) _raw.push_back({low, high, nullptr, {}, false, pair.sensor, i});
     }
     ListKept();
 }
@@ -205,7 +205,7 @@ void PhysicsState::EndDropContact(std::uint64_t ownerId, const DropContact& cont
     pair->dropTouch = false;
     Collider2D* low = pair->low.Get();
     Collider2D* high = pair->high.Get();
-    if (low && high) _raw.push_back({low, high, nullptr, {}, false, pair->sensor});
+    if (low && high) _raw.push_back({low, high, nullptr, {}, false, pair->sensor, _pairs.IndexOf(*pair)});
 }
 
 // One touch the solver reported (b's velocity minus a's).
@@ -217,7 +217,7 @@ void PhysicsState::TouchFromDrops(Collider2D& a, Collider2D& b, bool sensor, Vec
     pair->seen = _stepIndex;
     if (pair->dropTouch) return;
     pair->dropTouch = true;
-    _raw.push_back({&a, &b, nullptr, relativeVelocity, true, sensor});
+    _raw.push_back({&a, &b, nullptr, relativeVelocity, true, sensor, _pairs.IndexOf(*pair)});
 }
 
 }  // namespace engine::detail

@@ -215,6 +215,7 @@ private:
         Vec2 relativeVelocity;  // b's body minus a's, units/s, as the touch began
         bool begin;
         bool sensor;
+        std::size_t hint = ~std::size_t{0};  // where its pair is in the table, when known
     };
     enum class EventKind : std::uint8_t { Enter, Stay, Exit };
     struct PairEvent {

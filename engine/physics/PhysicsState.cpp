@@ -718,7 +718,7 @@ void PhysicsState::ProcessContacts() {
         PairKey key = KeyOf(*raw.a, *raw.b);
         bool aIsLow = raw.a->Id() == key.low;
         if (raw.begin) {
-            ContactPair* pair = _pairs.Find(key);
+            ContactPair* pair = _pairs.Find(key, raw.hint);
             if (!pair)
                 pair = &InsertPair(key, aIsLow ? *raw.a : *raw.b, aIsLow ? *raw.b : *raw.a, raw.sensor);
             pair->contact = raw.contact;
@@ -731,7 +731,7 @@ void PhysicsState::ProcessContacts() {
             _events.push_back({key, _pairs.IndexOf(*pair), EventKind::Enter, relative});
             pair->stamp = _stepIndex;
         } else {
-            ContactPair* pair = _pairs.Find(key);
+            ContactPair* pair = _pairs.Find(key, raw.hint);
             if (!pair) continue;
             if (pair->contact == raw.contact) pair->contact = nullptr;
             if (pair->touching > 0 && --pair->touching == 0) {
