@@ -9,6 +9,15 @@
 #include "engine/physics/PhysicsInternal.h"
 
 namespace engine::detail {
+namespace {
+
+// Two drops that touched stay touching until they are this far apart (metres, about 1.5% of the
+// game's drop radius). A pile's resting pairs otherwise flicker at the threshold, and every flicker
+// is an Exit and an Enter: half the pairs that ended in a settled pile were less than 1% of a radius
+// apart.
+constexpr float TOUCH_HYSTERESIS = 2 * b2_linearSlop;
+
+}  // namespace
 
 void PhysicsState::RecordDropTouches() {
     int touchingBefore = _dropTouching;
@@ -92,8 +101,8 @@ void PhysicsState::RecordAgainstTable(int touchingBefore) {
         if (!pair.dropTouch || pair.seen == _stepIndex) continue;
         Collider2D* low = pair.low.Get();
         Collider2D* high = pair.high.Get();
-        if (low && high && StillTouching(pair)) {
-            // Listed under its owner, which sleeps as a drop of this step.
+        if (low && high && (StillTouching(pair) || StillClosePair(*low, *high))) {
+            // Listed under its owner, a drop of this step.
             Collider2D* owner = low->_slot->drop ? low : high;
             Collider2D* other = owner == low ? high : low;
             const PhysicsBody& body = *owner->_slot->body;
@@ -154,7 +163,7 @@ void PhysicsState::RecordChangesOf(int drop, int before) {
     for (int k = lastBegin; k < lastEnd; ++k) {
         DropContact c = last.slots[static_cast<std::size_t>(k)];
         if (listedIn(now.slots, nowBegin, nowEnd, c.other)) continue;
-        if (KeptAsleep(drop, c)) {
+        if (KeptAsleep(drop, c) || StillClose(drop, c)) {
             c.index = c.obstacle ? -1 : c.collider->_slot->body->dropIndex;
             _kept.push_back({drop, c});
         } else {
@@ -166,15 +175,34 @@ void PhysicsState::RecordChangesOf(int drop, int before) {
 // The solver does not look at what a drop asleep at the step's start touches: a pair of one and a
 // Box2D shape, or of two such drops, touches as long as they sleep (a moving shape wakes the drop; one
 // that goes away ends its pairs itself).
-bool PhysicsState::SleptThisStep(const Collider2D* collider) const {
-    if (!collider || !collider->IsAttached() || !collider->_slot->drop) return false;
+int PhysicsState::DropIndexOf(const Collider2D* collider) const {
+    if (!collider || !collider->IsAttached() || !collider->_slot->drop) return -1;
     const PhysicsBody& body = *collider->_slot->body;
-    return body.dropRound == _dropRound && _drops[static_cast<std::size_t>(body.dropIndex)].asleep;
+    return body.dropRound == _dropRound ? body.dropIndex : -1;
+}
+
+bool PhysicsState::SleptThisStep(const Collider2D* collider) const {
+    int index = DropIndexOf(collider);
+    return index >= 0 && _drops[static_cast<std::size_t>(index)].asleep;
 }
 
 bool PhysicsState::KeptAsleep(int drop, const DropContact& contact) const {
     if (!_drops[static_cast<std::size_t>(drop)].asleep) return false;
     return contact.obstacle || SleptThisStep(contact.collider);
+}
+
+bool PhysicsState::StillClose(int drop, const DropContact& contact) const {
+    int other = contact.obstacle ? -1 : DropIndexOf(contact.collider);
+    if (other < 0) return false;
+    const SolverDrop& a = _drops[static_cast<std::size_t>(drop)];
+    const SolverDrop& b = _drops[static_cast<std::size_t>(other)];
+    float reach = a.radius + b.radius + TOUCH_HYSTERESIS;
+    return (b.position - a.position).LengthSquared() < reach * reach;
+}
+
+bool PhysicsState::StillClosePair(const Collider2D& low, const Collider2D& high) const {
+    int a = DropIndexOf(&low);
+    return a >= 0 && StillClose(a, {high.Id(), const_cast<Collider2D*>(&high), -1, false});
 }
 
 bool PhysicsState::StillTouching(const ContactPair& pair) const {

@@ -257,7 +257,10 @@ private:
     void RecordAgainstTable(int touchingBefore);
     void RecordChanges();
     void RecordChangesOf(int drop, int before);
+    int DropIndexOf(const Collider2D* collider) const;
     bool SleptThisStep(const Collider2D* collider) const;
+    bool StillClose(int drop, const DropContact& contact) const;
+    bool StillClosePair(const Collider2D& low, const Collider2D& high) const;
     bool KeptAsleep(int drop, const DropContact& contact) const;
     void BeginDropContact(int drop, const DropContact& contact);
     void EndDropContact(std::uint64_t ownerId, const DropContact& contact);
