@@ -650,8 +650,8 @@ void PhysicsState::SyncFromObjects(float dt) {
             RememberVersions(body);
         }
         // A collider on the body's own object can only have changed with it; one on a child object
-        // may have moved on its own.
-        for (std::size_t c = 0; c < body.colliders.size(); ++c) {
+        // may have moved on its own. A drop's collider is on its own object.
+        for (std::size_t c = 0; (touched || !body.drop) && c < body.colliders.size(); ++c) {
             Collider2D& collider = *body.colliders[c];
             bool mayHaveMoved = touched || &collider.GetGameObject() != &object;
             if (mayHaveMoved && ShapeMoved(collider)) RebuildCollider(collider);
