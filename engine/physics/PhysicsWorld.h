@@ -53,9 +53,11 @@
 // velocities, teleports and Simulated flag behave as above. What differs: a drop does not fall asleep by
 // itself (one put to sleep stays put until an awake drop or moving body touches it, what it rests on goes,
 // or code wakes it), its contact with a non-drop shape reports no contact points (two drops report
-// one), a dynamic Box2D body touching drops is moved by them (the upper side yields, so a body floats
-// on the pile and drops resting on a body do not weigh it down), and the
-// world's queries (OverlapPoint, OverlapCircle, Raycast) do not find drops.
+// one), two drops that touched stay touching until they are 0.01 m apart (Box2D's linear slop twice,
+// about 1.5% of the game's drop radius: resting pairs would otherwise flicker in and out), a dynamic
+// Box2D body touching drops is moved by them (the upper side yields, so a body floats on the pile and
+// drops resting on a body do not weigh it down), and the world's queries (OverlapPoint, OverlapCircle,
+// Raycast) do not find drops.
 //
 // Layers. Each collider is on its object's layer (0 … 31); a 32 × 32 matrix, symmetric, says which
 // layers collide. Box2D's 16 category bits cannot hold 32 layers, so the matrix is applied by a
