@@ -16,6 +16,8 @@ class Collider2D;
 
 namespace engine::detail {
 
+struct PhysicsBody;
+
 // The two collider ids, smaller first.
 struct PairKey {
     std::uint64_t low = 0;
@@ -30,6 +32,10 @@ struct ContactPair {
     PairKey key;
     Weak<Collider2D> low;  // the collider with the smaller id
     Weak<Collider2D> high;
+    // Their bodies while the pair touches: a collider leaves its body only after its pairs have ended
+    // or been set aside untouching (limbo), and a pair that touches again takes them afresh.
+    PhysicsBody* lowBody = nullptr;
+    PhysicsBody* highBody = nullptr;
     b2Contact* contact = nullptr;  // one touching Box2D contact of the pair, when known
     int touching = 0;              // touching Box2D contacts (a collider may have several shapes)
     std::uint32_t stamp = 0;       // the step that last queued an Enter or Exit (no Stay then)

@@ -482,6 +482,8 @@ ContactPair& PhysicsState::InsertPair(PairKey key, Collider2D& low, Collider2D& 
     ContactPair& pair = _pairs.Insert(key);
     pair.low = Weak<Collider2D>(&low);
     pair.high = Weak<Collider2D>(&high);
+    pair.lowBody = low._slot->body;
+    pair.highBody = high._slot->body;
     pair.sensor = sensor;
     ++low._slot->pairs;
     ++high._slot->pairs;
@@ -723,6 +725,9 @@ void PhysicsState::ProcessContacts() {
                 pair = &InsertPair(key, aIsLow ? *raw.a : *raw.b, aIsLow ? *raw.b : *raw.a, raw.sensor);
             pair->contact = raw.contact;
             if (++pair->touching != 1) continue;
+            // A collider may have moved to another body while its pair waited in limbo.
+            pair->lowBody = (aIsLow ? raw.a : raw.b)->_slot->body;
+            pair->highBody = (aIsLow ? raw.b : raw.a)->_slot->body;
             if (pair->limbo && pair->told) {
                 pair->limbo = false;  // a rebuilt collider still touches: nothing to tell
                 continue;
@@ -770,8 +775,7 @@ void PhysicsState::ProcessContacts() {
         const Collider2D* low = pair.low.Get();
         const Collider2D* high = pair.high.Get();
         if (!low || !high) continue;
-        if (!low->IsAttached() || !high->IsAttached()) continue;
-        if (!low->_slot->body->body->IsAwake() && !high->_slot->body->body->IsAwake()) continue;
+        if (!pair.lowBody->body->IsAwake() && !pair.highBody->body->IsAwake()) continue;
         _events.push_back({pair.key, i, EventKind::Stay, {}});
     }
 }
@@ -797,13 +801,13 @@ void PhysicsState::DeliverEvents() {
         switch (event.kind) {
             case EventKind::Enter:
                 if (pair->told || pair->touching == 0 || !live(low.Get()) || !live(high.Get())) continue;
-                Deliver(EventKind::Enter, sensor, &event.key, 0, low, high, low->AttachedRigidbody(),
-                        high->AttachedRigidbody(), &event.relativeVelocity, collision);
+                Deliver(EventKind::Enter, sensor, &event.key, 0, low, high, pair->lowBody->rigidbody,
+                        pair->highBody->rigidbody, &event.relativeVelocity, collision);
                 break;
             case EventKind::Stay:
                 if (!pair->told || !live(low.Get()) || !live(high.Get())) continue;
-                Deliver(EventKind::Stay, sensor, &event.key, pair->told, low, high, low->AttachedRigidbody(),
-                        high->AttachedRigidbody(), nullptr, collision);
+                Deliver(EventKind::Stay, sensor, &event.key, pair->told, low, high, pair->lowBody->rigidbody,
+                        pair->highBody->rigidbody, nullptr, collision);
                 break;
             case EventKind::Exit: {
                 std::uint8_t told = pair->told;

@@ -314,3 +314,29 @@ TEST(ContactEvents, StaysTurnedOnMidContactStartAndTurnedOffStop) {
     scene.Steps(5);
     EXPECT_EQ(probe.Count("CollisionStay"), 5);
 }
+
+// The crate's collider moves from its own static body to the rigidbody added under it, its pair with
+// the ball set aside meanwhile: the pair carries on, and its stays name the new body.
+TEST(ContactEvents, APairCarriesOnWhenAColliderMovesToARigidbodyAddedUnderIt) {
+    PhysicsScene scene;
+    scene.Box("floor", {0, 0}, {10, 1});
+    GameObject& crate = scene.Box("crate", {0, 1}, {1, 1});
+    GameObject& ball = scene.Ball("ball", {0, 2}, 0.25f);
+    PhysicsScene::BodyOf(ball).SetSleepingAllowed(false);
+    scene.Steps(40);
+    scene.world.BeginBuild();
+    auto& body = crate.AddComponent<engine::Rigidbody2D>();
+    body.SetBodyType(engine::BodyType2D::Kinematic);
+    scene.world.EndBuild();
+    engine::Rigidbody2D* told = nullptr;
+    struct Watch : engine::Component {
+        engine::Rigidbody2D** told;
+        void OnCollisionStay2D(const engine::Collision2D& c) override { *told = c.rigidbody; }
+    };
+    ball.AddComponent<Watch>().told = &told;
+    scene.Steps(10);
+    const Probe& probe = PhysicsScene::ProbeOf(ball);
+    EXPECT_EQ(probe.Count("CollisionEnter", "crate"), 1);
+    EXPECT_EQ(probe.Count("CollisionExit", "crate"), 0);
+    EXPECT_EQ(told, &body);
+}
