@@ -1,6 +1,5 @@
 // The part of PhysicsState that hands drops to the drop solver (DropSolver.h) and reports what they
 // touch as the rest of the physics layer reports Box2D's contacts.
-#include <chrono>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -106,10 +105,9 @@ void PhysicsState::StepDrops(float dt) {
         s.sweeps = settings.dropSweeps;
         s.slop = b2_linearSlop;
         s.bounceSpeed = settings.bounceThreshold * Metres();
-        auto start = std::chrono::steady_clock::now();
+        Clock::time_point start = Clock::now();
         _dropSolver.Step(_drops, _obstacles, layerMasks.data(), world.GetGravity(), dt, s);
-        lastSplit.dropSolver =
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        lastSplit.dropSolver = MicrosecondsSince(start);
         WriteDrops(dt);
     }
     RecordDropTouches();

@@ -4,6 +4,7 @@
 #include <box2d/box2d.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -24,6 +25,15 @@ struct Collision2D;
 namespace engine::detail {
 
 class PhysicsState;
+
+// The step's own timers, for the statistics.
+using Clock = std::chrono::steady_clock;
+inline double MicrosecondsBetween(Clock::time_point start, Clock::time_point end) {
+    return std::chrono::duration<double, std::micro>(end - start).count();
+}
+inline double MicrosecondsSince(Clock::time_point start) {
+    return MicrosecondsBetween(start, Clock::now());
+}
 
 // One Box2D body and the object whose pose it shares: a Rigidbody2D's, or the own static body of a
 // collider that has no rigidbody.

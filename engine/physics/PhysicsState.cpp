@@ -47,17 +47,12 @@ int LayerIndex(const GameObject& object) {
 // wobbles by rounding; only a real move should rebuild the shapes.
 constexpr float PLACE_TOLERANCE = 1e-4f;  // game units, and degrees for the rotation
 
-using Clock = std::chrono::steady_clock;
-double MicrosecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
-
 // Consecutive stretches of one step.
 struct Lap {
     Clock::time_point at = Clock::now();
     double Next() {
         Clock::time_point now = Clock::now();
-        double us = std::chrono::duration<double, std::micro>(now - at).count();
+        double us = MicrosecondsBetween(at, now);
         at = now;
         return us;
     }
