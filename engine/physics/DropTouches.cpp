@@ -101,7 +101,7 @@ void PhysicsState::RecordAgainstTable(int touchingBefore) {
         if (!pair.dropTouch || pair.seen == _stepIndex) continue;
         Collider2D* low = pair.low.Get();
         Collider2D* high = pair.high.Get();
-        if (low && high && (StillTouching(pair) || StillClosePair(*low, *high))) {
+        if (low && high && (StillTouching(pair) || StillClose(DropIndexOf(low), high))) {
             // Listed under its owner, a drop of this step.
             Collider2D* owner = low->_slot->drop ? low : high;
             Collider2D* other = owner == low ? high : low;
@@ -163,7 +163,7 @@ void PhysicsState::RecordChangesOf(int drop, int before) {
     for (int k = lastBegin; k < lastEnd; ++k) {
         DropContact c = last.slots[static_cast<std::size_t>(k)];
         if (listedIn(now.slots, nowBegin, nowEnd, c.other)) continue;
-        if (KeptAsleep(drop, c) || StillClose(drop, c)) {
+        if (KeptAsleep(drop, c) || (!c.obstacle && StillClose(drop, c.collider))) {
             c.index = c.obstacle ? -1 : c.collider->_slot->body->dropIndex;
             _kept.push_back({drop, c});
         } else {
@@ -191,18 +191,14 @@ bool PhysicsState::KeptAsleep(int drop, const DropContact& contact) const {
     return contact.obstacle || SleptThisStep(contact.collider);
 }
 
-bool PhysicsState::StillClose(int drop, const DropContact& contact) const {
-    int other = contact.obstacle ? -1 : DropIndexOf(contact.collider);
-    if (other < 0) return false;
+// Two drops of this step (drop < 0: none) within the distance that keeps their touch.
+bool PhysicsState::StillClose(int drop, const Collider2D* other) const {
+    int index = DropIndexOf(other);
+    if (drop < 0 || index < 0) return false;
     const SolverDrop& a = _drops[static_cast<std::size_t>(drop)];
-    const SolverDrop& b = _drops[static_cast<std::size_t>(other)];
+    const SolverDrop& b = _drops[static_cast<std::size_t>(index)];
     float reach = a.radius + b.radius + TOUCH_HYSTERESIS;
     return (b.position - a.position).LengthSquared() < reach * reach;
-}
-
-bool PhysicsState::StillClosePair(const Collider2D& low, const Collider2D& high) const {
-    int a = DropIndexOf(&low);
-    return a >= 0 && StillClose(a, {high.Id(), const_cast<Collider2D*>(&high), -1, false});
 }
 
 bool PhysicsState::StillTouching(const ContactPair& pair) const {

@@ -269,8 +269,7 @@ private:
     void RecordChangesOf(int drop, int before);
     int DropIndexOf(const Collider2D* collider) const;
     bool SleptThisStep(const Collider2D* collider) const;
-    bool StillClose(int drop, const DropContact& contact) const;
-    bool StillClosePair(const Collider2D& low, const Collider2D& high) const;
+    bool StillClose(int drop, const Collider2D* other) const;
     bool KeptAsleep(int drop, const DropContact& contact) const;
     void BeginDropContact(int drop, const DropContact& contact);
     void EndDropContact(std::uint64_t ownerId, const DropContact& contact);
