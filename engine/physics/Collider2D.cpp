@@ -84,7 +84,7 @@ Rigidbody2D* Collider2D::AttachedRigidbody() const {
 bool Collider2D::OverlapPoint(Vec2 point) const {
     if (!IsAttached()) return false;
     b2Vec2 p = _slot->body->state->ToMetres(point);
-    if (_slot->drop) return _slot->circle.TestPoint(_slot->body->body->GetTransform(), p);
+    if (_slot->drop) return _slot->circle.TestPoint(_slot->body->Read().GetTransform(), p);
     for (const b2Fixture* fixture : _slot->fixtures)
         if (fixture->TestPoint(p)) return true;
     return false;
@@ -96,7 +96,7 @@ Bounds2D Collider2D::Bounds() const {
         return {at, at};
     }
     const detail::PhysicsState& state = *_slot->body->state;
-    const b2Transform& frame = _slot->body->body->GetTransform();
+    const b2Transform& frame = _slot->body->Read().GetTransform();
     if (_slot->drop) {
         b2AABB box;
         _slot->circle.ComputeAABB(&box, frame, 0);

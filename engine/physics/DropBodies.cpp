@@ -32,7 +32,7 @@ void PhysicsState::MarkDrop(ColliderSlot& slot, bool drop) {
 // The same body made again in the other world: pose, speeds, settings, mass and shapes. Forces added
 // since the last step are lost; a body changes worlds only when its collider is rebuilt.
 void PhysicsState::MoveBody(PhysicsBody& body, b2World& to) {
-    b2Body& from = *body.body;
+    b2Body& from = body.Edit();
     if (from.GetWorld() == &to) return;
     b2BodyDef def;
     def.type = from.GetType();
@@ -67,13 +67,13 @@ void PhysicsState::MoveBody(PhysicsBody& body, b2World& to) {
         }
     if (def.type == b2_dynamicBody) moved->SetMassData(&mass);
     from.GetWorld()->DestroyBody(&from);
-    body.body = moved;
+    body.box2d = moved;
 }
 
 // Box2D simulates a body that is simulated and not a drop; a drop's body stays disabled there.
 void PhysicsState::UpdateEnabled(PhysicsBody& body) {
     bool enabled = body.simulated && !body.drop;
-    if (body.body->IsEnabled() != enabled) body.body->SetEnabled(enabled);
+    if (body.box2d->IsEnabled() != enabled) body.Edit().SetEnabled(enabled);
 }
 
 void PhysicsState::RequalifyDrop(Collider2D& collider) {
@@ -125,16 +125,17 @@ void PhysicsState::WakeTouchingSleepers() {
             const Collider2D* low = pair.low.Get();
             const Collider2D* high = pair.high.Get();
             if (!pair.dropTouch || !drop(low) || !drop(high)) continue;
-            b2Body& a = *low->_slot->body->body;
-            b2Body& b = *high->_slot->body->body;
-            if (a.IsAwake() == b.IsAwake()) continue;
-            Wake(*(a.IsAwake() ? high : low)->_slot->body);
+            bool lowAwake = Awake(*low->_slot->body);
+            if (lowAwake == Awake(*high->_slot->body)) continue;
+            Wake(*(lowAwake ? high : low)->_slot->body);
             changed = true;
         }
     }
 }
 
 void PhysicsState::GatherDrops() {
+    // The last step's records, for the drops nothing has changed since.
+    std::swap(_drops, _previousDrops);
     _drops.clear();
     _dropBodies.clear();
     _dropColliders.clear();
@@ -145,38 +146,58 @@ void PhysicsState::GatherDrops() {
     _anyAsleep = false;
     for (std::size_t i = 0; i < _bodies.size(); ++i) {
         PhysicsBody& body = *_bodies[i];
-        if (!body.drop || !body.simulated) continue;
-        Collider2D& collider = *body.colliders.front();
-        const ColliderSlot& slot = *collider._slot;
-        const b2Body& b = *body.body;
-        SolverDrop d;
-        d.position = b.GetPosition();  // a drop's circle is centred on its body
-        d.asleep = !b.IsAwake();
-        d.velocity = b.GetLinearVelocity();
-        d.spin = b.GetAngularVelocity();
-        d.radius = slot.circle.m_radius;
-        // Box2D gives the inertia about the body's origin, which is the circle's centre. A sleeping
-        // drop is moved by nothing.
-        d.inverseMass = b.GetMass() > 0 && !d.asleep ? 1 / b.GetMass() : 0;
-        d.inverseInertia = b.GetInertia() > 0 && !d.asleep ? 1 / b.GetInertia() : 0;
-        d.friction = collider._friction;
-        d.restitution = collider._bounciness;
-        d.gravityScale = b.GetGravityScale();
-        d.damping = b.GetLinearDamping();
-        d.angularDamping = b.GetAngularDamping();
+        if (!body.drop || !body.simulated) {
+            body.Read();  // a drop set aside takes its last record with it
+            continue;
+        }
+        int before = body.dropRound + 1 == _dropRound ? body.dropIndex : -1;
+        // Made in place: a copy through the stack costs more than the copy itself.
+        if (body.recordKept && before >= 0)
+            _drops.push_back(_previousDrops[static_cast<std::size_t>(before)]);
+        else
+            _drops.push_back(DropFromBody(body));
+        SolverDrop& d = _drops.back();
+        d.woken = false;
         d.acceleration = d.inverseMass * body.dropForce;
-        d.layer = slot.layer;
         body.dropForce.SetZero();
         _anyAsleep = _anyAsleep || d.asleep;
-        _beforeIndex.push_back(body.dropRound + 1 == _dropRound ? body.dropIndex : -1);
-        body.dropIndex = static_cast<int>(_drops.size());
+        _beforeIndex.push_back(before);
+        body.dropIndex = static_cast<int>(_drops.size()) - 1;
         body.dropRound = _dropRound;
-        _drops.push_back(d);
+        body.recordKept = true;
+        body.recordAhead = !d.asleep;  // the solver moves it
         _dropBodies.push_back(&body);
-        _dropColliders.push_back(&collider);
-        _dropIds.push_back(collider.Id());
-        _dropMeets |= layerMasks[static_cast<std::size_t>(slot.layer)];
+        _dropColliders.push_back(body.dropCollider);
+        _dropIds.push_back(body.dropId);
+        _dropMeets |= layerMasks[static_cast<std::size_t>(d.layer)];
     }
+}
+
+// A drop as its body and collider have it, after anything changed them.
+SolverDrop PhysicsState::DropFromBody(PhysicsBody& body) {
+    Collider2D& collider = *body.colliders.front();
+    const ColliderSlot& slot = *collider._slot;
+    const b2Body& b = body.Read();
+    body.dropCollider = &collider;
+    body.dropId = collider.Id();
+    SolverDrop d;
+    d.position = b.GetPosition();  // a drop's circle is centred on its body
+    d.angle = b.GetAngle();
+    d.asleep = !b.IsAwake();
+    d.velocity = b.GetLinearVelocity();
+    d.spin = b.GetAngularVelocity();
+    d.radius = slot.circle.m_radius;
+    // Box2D gives the inertia about the body's origin, which is the circle's centre. A sleeping
+    // drop is moved by nothing.
+    d.inverseMass = b.GetMass() > 0 && !d.asleep ? 1 / b.GetMass() : 0;
+    d.inverseInertia = b.GetInertia() > 0 && !d.asleep ? 1 / b.GetInertia() : 0;
+    d.friction = collider._friction;
+    d.restitution = collider._bounciness;
+    d.gravityScale = b.GetGravityScale();
+    d.damping = b.GetLinearDamping();
+    d.angularDamping = b.GetAngularDamping();
+    d.layer = slot.layer;
+    return d;
 }
 
 // Every Box2D shape of a layer some drop collides with.
@@ -185,7 +206,7 @@ void PhysicsState::GatherObstacles() {
     _obstacleColliders.clear();
     for (std::size_t i = 0; i < _bodies.size(); ++i) {
         PhysicsBody& body = *_bodies[i];
-        if (body.drop || !body.body->IsEnabled()) continue;
+        if (body.drop || !body.box2d->IsEnabled()) continue;
         for (Collider2D* collider : body.colliders) {
             const ColliderSlot& slot = *collider->_slot;
             if (!(_dropMeets >> slot.layer & 1u)) continue;
@@ -194,7 +215,7 @@ void PhysicsState::GatherObstacles() {
                     SolverObstacle o;
                     o.shape = fixture->GetShape();
                     o.child = child;
-                    o.body = body.body;
+                    o.body = body.box2d;
                     o.friction = fixture->GetFriction();
                     o.restitution = fixture->GetRestitution();
                     o.layer = slot.layer;
@@ -206,34 +227,57 @@ void PhysicsState::GatherObstacles() {
     }
 }
 
+// The drops' bodies are brought up to date only when asked (PhysicsBody::Read).
 void PhysicsState::WriteDrops(float dt) {
     for (std::size_t i = 0; i < _drops.size(); ++i) {
-        PhysicsBody& body = *_dropBodies[i];
-        const SolverDrop& d = _drops[i];
-        b2Body& b = *body.body;
-        if (d.asleep) {
-            if (d.woken) Wake(body);
-            continue;
+        SolverDrop& d = _drops[i];
+        if (!d.asleep) {
+            d.angle += d.spin * dt;
+        } else if (d.woken) {
+            Wake(*_dropBodies[i]);
         }
-        b.SetTransform(d.position, b.GetAngle() + d.spin * dt);
-        b.SetLinearVelocity(d.velocity);
-        b.SetAngularVelocity(d.spin);
-        b.SetAwake(true);
     }
 }
 
+const SolverDrop* PhysicsState::AheadRecord(const PhysicsBody& body) const {
+    if (!body.recordAhead) return nullptr;
+    // While the drops are gathered, those not reached yet still have theirs in the last step's.
+    const std::vector<SolverDrop>& records = body.dropRound == _dropRound ? _drops : _previousDrops;
+    return &records[static_cast<std::size_t>(body.dropIndex)];
+}
+
+bool PhysicsState::Awake(const PhysicsBody& body) const {
+    return body.recordAhead || body.box2d->IsAwake();
+}
+
+void PhysicsState::CatchUp(const PhysicsBody& body) const {
+    const SolverDrop& d = *AheadRecord(body);
+    b2Body& b = *body.box2d;
+    b.SetTransform(d.position, d.angle);
+    b.SetLinearVelocity(d.velocity);
+    b.SetAngularVelocity(d.spin);
+    b.SetAwake(true);
+    body.recordAhead = false;
+}
+
 void PhysicsState::Wake(PhysicsBody& body) {
-    body.body->SetAwake(true);
+    body.Edit().SetAwake(true);
+}
+
+b2Vec2 PhysicsState::DropCentre(const Collider2D& drop) const {
+    const ColliderSlot& slot = *drop._slot;
+    const SolverDrop* record = AheadRecord(*slot.body);
+    b2Transform frame =
+        record ? b2Transform(record->position, b2Rot(record->angle)) : slot.body->box2d->GetTransform();
+    return b2Mul(frame, slot.circle.m_p);
 }
 
 // Two drops touch at one point on the line between their centres; a drop and a Box2D shape report
 // none.
 bool PhysicsState::ReadDropTouch(TouchSource& touch, const Collider2D& low, const Collider2D& high) {
     if (!low._slot->drop || !high._slot->drop) return false;
-    const b2Body& lowBody = *low._slot->body->body;
-    const b2Body& highBody = *high._slot->body->body;
-    b2Vec2 lowCentre = b2Mul(lowBody.GetTransform(), low._slot->circle.m_p);
-    b2Vec2 highCentre = b2Mul(highBody.GetTransform(), high._slot->circle.m_p);
+    b2Vec2 lowCentre = DropCentre(low);
+    b2Vec2 highCentre = DropCentre(high);
     b2Vec2 d = lowCentre - highCentre;
     float distance = d.Length();
     if (distance <= b2_epsilon) return false;
@@ -244,6 +288,21 @@ bool PhysicsState::ReadDropTouch(TouchSource& touch, const Collider2D& low, cons
     touch.points[0] = ToUnits(point);
     touch.normal = {n.x, n.y};
     return true;
+}
+
+}  // namespace engine::detail
+
+namespace engine::detail {
+
+b2Body& PhysicsBody::Read() const {
+    if (recordAhead) state->CatchUp(*this);
+    return *box2d;
+}
+
+b2Body& PhysicsBody::Edit() {
+    Read();
+    recordKept = false;
+    return *box2d;
 }
 
 }  // namespace engine::detail

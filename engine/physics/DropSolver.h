@@ -29,7 +29,8 @@ namespace engine::detail {
 struct SolverDrop {
     b2Vec2 position{0, 0};
     b2Vec2 velocity{0, 0};
-    float spin = 0;  // radians/s, counter-clockwise
+    float spin = 0;   // radians/s, counter-clockwise
+    float angle = 0;  // radians; the physics layer's to turn, the solver leaves it
     float radius = 0.5f;
     float inverseMass = 1;
     float inverseInertia = 0;  // about the centre; 0 for a drop that does not turn

@@ -39,7 +39,12 @@ inline double MicrosecondsSince(Clock::time_point start) {
 // collider that has no rigidbody.
 struct PhysicsBody {
     PhysicsState* state = nullptr;
-    b2Body* body = nullptr;
+    // Box2D's body. A drop's pose, speeds and sleep after a step stay in the drop solver's record
+    // until something asks the body for them: Read brings the body up to date first, and Edit also has
+    // the next step gather the drop from the body again. Type, mass and shapes are read directly.
+    b2Body* box2d = nullptr;
+    b2Body& Read() const;
+    b2Body& Edit();
     GameObject* object = nullptr;
     Rigidbody2D* rigidbody = nullptr;  // null for a lone collider's static body
     std::vector<Collider2D*> colliders;
@@ -69,6 +74,12 @@ struct PhysicsBody {
     // Its place among the drops of the drop solver's step numbered dropRound.
     int dropIndex = -1;
     std::uint32_t dropRound = 0;
+    Collider2D* dropCollider = nullptr;  // its one collider, and that collider's id
+    std::uint64_t dropId = 0;
+    // The record of the drop's last step is newer than Box2D's body (ahead), or no older, with nothing
+    // changed on the body or its collider since it was gathered (kept): the next step starts from it.
+    mutable bool recordAhead = false;
+    bool recordKept = false;
 };
 
 // Where a collider's shapes live while it is attached.
@@ -206,6 +217,11 @@ public:
     // A collider switched its stays on or off: the pairs look again at whether they take any.
     void StaysChanged() { ++_staysVersion; }
     int DropTouching() const { return _dropTouching; }
+    // A drop's record while it is newer than its Box2D body (PhysicsBody::Read), else null.
+    const SolverDrop* AheadRecord(const PhysicsBody& body) const;
+    bool Awake(const PhysicsBody& body) const;
+    // Writes a drop's newer record into its Box2D body.
+    void CatchUp(const PhysicsBody& body) const;
 
     PhysicsSettings settings;
     b2World world;
@@ -254,6 +270,8 @@ private:
     void RequalifyDrop(Collider2D& collider);
     void StepDrops(float dt);
     void GatherDrops();
+    SolverDrop DropFromBody(PhysicsBody& body);
+    b2Vec2 DropCentre(const Collider2D& drop) const;
     void GatherObstacles();
     void WriteDrops(float dt);
     void Wake(PhysicsBody& body);
@@ -327,6 +345,7 @@ private:
     // reported touching at its last step.
     DropSolver _dropSolver;
     std::vector<SolverDrop> _drops;
+    std::vector<SolverDrop> _previousDrops;  // the step before's, while the drops are gathered
     std::vector<PhysicsBody*> _dropBodies;
     std::vector<SolverObstacle> _obstacles;
     std::vector<Collider2D*> _obstacleColliders;

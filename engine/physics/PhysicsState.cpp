@@ -101,7 +101,7 @@ PhysicsBody* PhysicsState::CreateBody(GameObject& object, Rigidbody2D* rigidbody
     def.position = ToMetres(body.syncedPosition);
     def.angle = body.syncedRotation * DEG_TO_RAD;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&body);
-    body.body = world.CreateBody(&def);
+    body.box2d = world.CreateBody(&def);
     body.index = _bodies.size();
     _bodies.push_back(std::move(record));
     return &body;
@@ -109,7 +109,7 @@ PhysicsBody* PhysicsState::CreateBody(GameObject& object, Rigidbody2D* rigidbody
 
 void PhysicsState::DestroyBody(PhysicsBody* body) {
     // The caller has already ended the pairs; Box2D's EndContact calls from here are ignored.
-    body->body->GetWorld()->DestroyBody(body->body);
+    body->box2d->GetWorld()->DestroyBody(body->box2d);
     std::size_t index = body->index;
     if (index + 1 != _bodies.size()) {
         _bodies[index] = std::move(_bodies.back());
@@ -188,9 +188,9 @@ void PhysicsState::ApplyBodyType(Rigidbody2D& rb) {
     // carry on without new Enter events.
     std::vector<PendingExit> unused;
     for (Collider2D* collider : body->colliders) EndPairs(*collider, ExitMode::Limbo, unused);
-    body->body->SetType(ToBox2D(rb._type));
+    body->Edit().SetType(ToBox2D(rb._type));
     RefreshMass(*body);
-    body->body->SetAwake(true);
+    body->Edit().SetAwake(true);
     WakeAround(*body);
     for (std::size_t c = 0; c < body->colliders.size(); ++c) RequalifyDrop(*body->colliders[c]);
 }
@@ -203,7 +203,7 @@ void PhysicsState::ApplySimulated(Rigidbody2D& rb) {
         // It may have been moved while out of the simulation.
         body->syncedPosition = body->object->Position().XY();
         body->syncedRotation = body->object->Rotation();
-        body->body->SetTransform(ToMetres(body->syncedPosition), body->syncedRotation * DEG_TO_RAD);
+        body->Edit().SetTransform(ToMetres(body->syncedPosition), body->syncedRotation * DEG_TO_RAD);
         UpdateEnabled(*body);
         return;
     }
@@ -215,15 +215,15 @@ void PhysicsState::ApplySimulated(Rigidbody2D& rb) {
 
 void PhysicsState::ApplyContinuous(Rigidbody2D& rb) {
     PhysicsBody* body = rb._body;
-    if (!body || body->body->IsBullet() == rb._continuous) return;
-    body->body->SetBullet(rb._continuous);
+    if (!body || body->box2d->IsBullet() == rb._continuous) return;
+    body->Edit().SetBullet(rb._continuous);
     _continuousBodies += rb._continuous ? 1 : -1;
     world.SetContinuousPhysics(_continuousBodies > 0);
     for (std::size_t c = 0; c < body->colliders.size(); ++c) RequalifyDrop(*body->colliders[c]);
 }
 
 void PhysicsState::RefreshMass(PhysicsBody& body) {
-    b2Body& b = *body.body;
+    b2Body& b = body.Edit();
     if (!body.rigidbody || b.GetType() != b2_dynamicBody) return;
     if (body.drop) {
         // No fixture to take it from: the circle's own.
@@ -278,7 +278,7 @@ void PhysicsState::AttachCollider(Collider2D& collider) {
         for (std::size_t c = 0; c + 1 < body->colliders.size(); ++c) RequalifyDrop(*body->colliders[c]);
     BuildFixtures(collider);
     RefreshMass(*body);
-    body->body->SetAwake(true);
+    body->Edit().SetAwake(true);
 }
 
 void PhysicsState::DetachCollider(Collider2D& collider, ExitMode mode) {
@@ -293,7 +293,7 @@ void PhysicsState::DetachCollider(Collider2D& collider, ExitMode mode) {
         DestroyBody(body);  // the collider's own static body
     } else {
         RefreshMass(*body);
-        body->body->SetAwake(true);
+        body->Edit().SetAwake(true);
     }
     if (mode != ExitMode::Quiet) DeliverExits(exits);
 }
@@ -306,7 +306,7 @@ void PhysicsState::RebuildCollider(Collider2D& collider) {
     DestroyFixtures(collider);
     BuildFixtures(collider);
     RefreshMass(body);
-    body.body->SetAwake(true);
+    body.Edit().SetAwake(true);
     WakeAround(body);
 }
 
@@ -328,7 +328,7 @@ void PhysicsState::RefilterCollider(Collider2D& collider) {
     }
     // Existing contacts are filtered again and new pairs searched at the next step.
     for (b2Fixture* fixture : slot.fixtures) fixture->Refilter();
-    slot.body->body->SetAwake(true);
+    slot.body->Edit().SetAwake(true);
     WakeAround(*slot.body);
 }
 
@@ -341,7 +341,8 @@ void PhysicsState::RefreshSurface(Collider2D& collider) {
         fixture->SetDensity(collider._density / (Metres() * Metres()));
     }
     // Contacts mix the two surfaces when they begin; mix them again.
-    for (b2ContactEdge* edge = slot.body->body->GetContactList(); edge; edge = edge->next) {
+    // A drop takes its surface from the collider when next gathered.
+    for (b2ContactEdge* edge = slot.body->Edit().GetContactList(); edge; edge = edge->next) {
         b2Contact* contact = edge->contact;
         if (ColliderOf(contact->GetFixtureA()) != &collider &&
             ColliderOf(contact->GetFixtureB()) != &collider)
@@ -386,7 +387,7 @@ void PhysicsState::BuildFixtures(Collider2D& collider) {
 
 void PhysicsState::DestroyFixtures(Collider2D& collider) {
     ColliderSlot& slot = *collider._slot;
-    for (b2Fixture* fixture : slot.fixtures) slot.body->body->DestroyFixture(fixture);
+    for (b2Fixture* fixture : slot.fixtures) slot.body->box2d->DestroyFixture(fixture);
     slot.fixtures.clear();
     MarkDrop(slot, false);
 }
@@ -431,9 +432,9 @@ void PhysicsState::WakeAround(PhysicsBody& body) {
     // Box2D wakes both bodies of a touching contact it destroys, but not sleeping bodies whose support
     // is moved or refiltered, and a static body never carries a wake-up through its contacts: do it
     // here, for what it touched and, for a static body, what now overlaps it.
-    for (b2ContactEdge* edge = body.body->GetContactList(); edge; edge = edge->next)
+    for (b2ContactEdge* edge = body.box2d->GetContactList(); edge; edge = edge->next)
         edge->other->SetAwake(true);
-    if (body.body->GetType() != b2_staticBody) return;
+    if (body.box2d->GetType() != b2_staticBody) return;
     struct Waker : b2QueryCallback {
         b2Body* self;
         bool ReportFixture(b2Fixture* fixture) override {
@@ -441,8 +442,8 @@ void PhysicsState::WakeAround(PhysicsBody& body) {
             return true;
         }
     } waker;
-    waker.self = body.body;
-    for (b2Fixture* fixture = body.body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+    waker.self = body.box2d;
+    for (b2Fixture* fixture = body.box2d->GetFixtureList(); fixture; fixture = fixture->GetNext())
         for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child)
             world.QueryAABB(&waker, fixture->GetAABB(child));
 }
@@ -461,9 +462,9 @@ bool PhysicsState::LayerMaskHas(std::uint32_t mask, const Collider2D& collider) 
 
 void PhysicsState::RefilterAll() {
     for (auto& body : _bodies) {
-        for (b2Fixture* fixture = body->body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+        for (b2Fixture* fixture = body->box2d->GetFixtureList(); fixture; fixture = fixture->GetNext())
             fixture->Refilter();
-        body->body->SetAwake(true);
+        body->Edit().SetAwake(true);
     }
 }
 
@@ -501,7 +502,8 @@ void PhysicsState::EndPairs(Collider2D& collider, ExitMode mode, std::vector<Pen
     ++_epoch;
     if (slot.pairs == 0) return;
     // The body's touching contacts lead to the pairs cheaply.
-    for (b2ContactEdge* edge = slot.body->body->GetContactList(); edge && slot.pairs > 0; edge = edge->next) {
+    for (b2ContactEdge* edge = slot.body->box2d->GetContactList(); edge && slot.pairs > 0;
+         edge = edge->next) {
         b2Contact* contact = edge->contact;
         if (!contact->IsTouching()) continue;
         Collider2D* a = ColliderOf(contact->GetFixtureA());
@@ -561,7 +563,9 @@ void PhysicsState::EndPair(PairKey key, ExitMode mode, std::vector<PendingExit>&
 
 Vec2 PhysicsState::VelocityOf(const Collider2D& collider) const {
     if (!collider.IsAttached()) return {};
-    return ToUnits(collider._slot->body->body->GetLinearVelocity());
+    const PhysicsBody& body = *collider._slot->body;
+    const SolverDrop* record = AheadRecord(body);
+    return ToUnits(record ? record->velocity : body.box2d->GetLinearVelocity());
 }
 
 bool PhysicsState::Live(const Collider2D* collider) const {
@@ -630,7 +634,6 @@ void PhysicsState::Step(float dt) {
 void PhysicsState::SyncFromObjects(float dt) {
     for (std::size_t i = 0; i < _bodies.size(); ++i) {
         PhysicsBody& body = *_bodies[i];
-        b2Body& b = *body.body;
         if (!body.simulated) continue;
         const GameObject& object = *body.object;
         bool touched = ObjectTouched(body);
@@ -638,6 +641,7 @@ void PhysicsState::SyncFromObjects(float dt) {
             Vec2 position = object.Position().XY();
             float rotation = object.Rotation();
             if (!(position == body.syncedPosition) || rotation != body.syncedRotation) {
+                b2Body& b = body.Edit();
                 b.SetTransform(ToMetres(position), rotation * DEG_TO_RAD);
                 body.syncedPosition = position;
                 body.syncedRotation = rotation;
@@ -653,7 +657,8 @@ void PhysicsState::SyncFromObjects(float dt) {
             bool mayHaveMoved = touched || &collider.GetGameObject() != &object;
             if (mayHaveMoved && ShapeMoved(collider)) RebuildCollider(collider);
         }
-        if ((body.moveQueued || body.rotateQueued) && dt > 0 && b.GetType() != b2_staticBody) {
+        if ((body.moveQueued || body.rotateQueued) && dt > 0 && body.box2d->GetType() != b2_staticBody) {
+            b2Body& b = body.Edit();
             body.ownVelocity = b.GetLinearVelocity();
             body.ownAngularVelocity = b.GetAngularVelocity();
             body.restoreVelocity = true;
@@ -673,15 +678,19 @@ void PhysicsState::WriteToObjects() {
     GameObject::Frame frame;
     for (std::size_t i = 0; i < _bodies.size(); ++i) {
         PhysicsBody& body = *_bodies[i];
-        b2Body& b = *body.body;
         if (body.restoreVelocity) {
+            b2Body& b = body.Edit();
             b.SetLinearVelocity(body.ownVelocity);
             b.SetAngularVelocity(body.ownAngularVelocity);
             body.restoreVelocity = false;
         }
-        if (!body.rigidbody || !body.simulated || !b.IsAwake() || b.GetType() == b2_staticBody) continue;
-        Vec2 position = ToUnits(b.GetPosition());
-        float rotation = b.GetAngle() * RAD_TO_DEG;
+        if (!body.rigidbody || !body.simulated) continue;
+        // A drop the solver moved has its pose in its record.
+        const SolverDrop* record = AheadRecord(body);
+        const b2Body& b = *body.box2d;
+        if (!record && (!b.IsAwake() || b.GetType() == b2_staticBody)) continue;
+        Vec2 position = ToUnits(record ? record->position : b.GetPosition());
+        float rotation = (record ? record->angle : b.GetAngle()) * RAD_TO_DEG;
         if (position == body.syncedPosition && rotation == body.syncedRotation) continue;
         GameObject& object = *body.object;
         const GameObject* parent = object.Parent();
@@ -770,7 +779,7 @@ void PhysicsState::ProcessContacts() {
         const Collider2D* low = pair.low.Get();
         const Collider2D* high = pair.high.Get();
         if (!low || !high) continue;
-        if (!pair.lowBody->body->IsAwake() && !pair.highBody->body->IsAwake()) continue;
+        if (!Awake(*pair.lowBody) && !Awake(*pair.highBody)) continue;
         _events.push_back({pair.key, i, EventKind::Stay, {}});
     }
 }
@@ -962,7 +971,7 @@ void PhysicsState::ReadTouch(TouchSource& touch) {
     if (!contact || !contact->IsTouching()) {
         // The pair's remembered contact ended while another of its shapes still touches: look it up.
         contact = nullptr;
-        for (b2ContactEdge* edge = low->_slot->body->body->GetContactList(); edge; edge = edge->next) {
+        for (b2ContactEdge* edge = low->_slot->body->box2d->GetContactList(); edge; edge = edge->next) {
             const Collider2D* a = ColliderOf(edge->contact->GetFixtureA());
             const Collider2D* b = ColliderOf(edge->contact->GetFixtureB());
             if (edge->contact->IsTouching() && ((a == low && b == high) || (a == high && b == low))) {

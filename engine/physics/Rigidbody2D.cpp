@@ -46,7 +46,7 @@ void Rigidbody2D::SetBodyType(BodyType2D type) {
 
 float Rigidbody2D::Mass() const {
     if (_mass > 0 || !_body) return _mass;
-    return _body->body->GetMass();
+    return _body->box2d->GetMass();
 }
 
 void Rigidbody2D::SetMass(float kilograms) {
@@ -56,41 +56,45 @@ void Rigidbody2D::SetMass(float kilograms) {
 
 void Rigidbody2D::SetGravityScale(float scale) {
     _gravityScale = scale;
-    if (_body) _body->body->SetGravityScale(scale);
+    if (_body) _body->Edit().SetGravityScale(scale);
 }
 
 Vec2 Rigidbody2D::Velocity() const {
-    return _body ? _body->state->ToUnits(_body->body->GetLinearVelocity()) : _velocity;
+    if (!_body) return _velocity;
+    const detail::SolverDrop* record = _body->state->AheadRecord(*_body);
+    return _body->state->ToUnits(record ? record->velocity : _body->box2d->GetLinearVelocity());
 }
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
     _velocity = velocity;
-    if (_body) _body->body->SetLinearVelocity(_body->state->ToMetres(velocity));
+    if (_body) _body->Edit().SetLinearVelocity(_body->state->ToMetres(velocity));
 }
 
 float Rigidbody2D::AngularVelocity() const {
-    return _body ? _body->body->GetAngularVelocity() * RAD_TO_DEG : _angularVelocity;
+    if (!_body) return _angularVelocity;
+    const detail::SolverDrop* record = _body->state->AheadRecord(*_body);
+    return (record ? record->spin : _body->box2d->GetAngularVelocity()) * RAD_TO_DEG;
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     _angularVelocity = degreesPerSecond;
-    if (_body) _body->body->SetAngularVelocity(degreesPerSecond * DEG_TO_RAD);
+    if (_body) _body->Edit().SetAngularVelocity(degreesPerSecond * DEG_TO_RAD);
 }
 
 void Rigidbody2D::SetDrag(float drag) {
     _drag = drag;
-    if (_body) _body->body->SetLinearDamping(drag);
+    if (_body) _body->Edit().SetLinearDamping(drag);
 }
 
 void Rigidbody2D::SetAngularDrag(float drag) {
     _angularDrag = drag;
-    if (_body) _body->body->SetAngularDamping(drag);
+    if (_body) _body->Edit().SetAngularDamping(drag);
 }
 
 void Rigidbody2D::SetFixedRotation(bool fixed) {
     _fixedRotation = fixed;
     if (!_body) return;
-    _body->body->SetFixedRotation(fixed);  // resets the mass data
+    _body->Edit().SetFixedRotation(fixed);  // resets the mass data
     _body->state->RefreshMass(*_body);
 }
 
@@ -101,7 +105,7 @@ void Rigidbody2D::SetContinuous(bool continuous) {
 
 void Rigidbody2D::SetSleepingAllowed(bool allowed) {
     _sleepingAllowed = allowed;
-    if (_body) _body->body->SetSleepingAllowed(allowed);
+    if (_body) _body->Edit().SetSleepingAllowed(allowed);
 }
 
 void Rigidbody2D::SetSimulated(bool simulated) {
@@ -115,13 +119,14 @@ void Rigidbody2D::AddForce(Vec2 force) {
     // Box2D keeps a disabled body's force where the drop solver cannot read it.
     if (body->drop) {
         body->dropForce += body->state->ToMetres(force);
-        body->body->SetAwake(true);
+        body->Edit().SetAwake(true);
     } else
-        body->body->ApplyForceToCenter(body->state->ToMetres(force), true);
+        body->Edit().ApplyForceToCenter(body->state->ToMetres(force), true);
 }
 
 void Rigidbody2D::AddImpulse(Vec2 impulse) {
-    if (auto* body = LiveBody()) body->body->ApplyLinearImpulseToCenter(body->state->ToMetres(impulse), true);
+    if (auto* body = LiveBody())
+        body->Edit().ApplyLinearImpulseToCenter(body->state->ToMetres(impulse), true);
 }
 
 void Rigidbody2D::MovePosition(Vec2 position) {
@@ -139,23 +144,27 @@ void Rigidbody2D::MoveRotation(float degrees) {
 }
 
 void Rigidbody2D::WakeUp() {
-    if (auto* body = LiveBody()) body->body->SetAwake(true);
+    if (auto* body = LiveBody()) body->Edit().SetAwake(true);
 }
 
 void Rigidbody2D::Sleep() {
-    if (_body) _body->body->SetAwake(false);
+    if (_body) _body->Edit().SetAwake(false);
 }
 
 bool Rigidbody2D::IsAwake() const {
-    return _body && _body->body->IsAwake();
+    return _body && _body->state->Awake(*_body);
 }
 
 Vec2 Rigidbody2D::Position() const {
-    return _body ? _body->state->ToUnits(_body->body->GetPosition()) : GetGameObject().Position().XY();
+    if (!_body) return GetGameObject().Position().XY();
+    const detail::SolverDrop* record = _body->state->AheadRecord(*_body);
+    return _body->state->ToUnits(record ? record->position : _body->box2d->GetPosition());
 }
 
 float Rigidbody2D::Rotation() const {
-    return _body ? _body->body->GetAngle() * RAD_TO_DEG : GetGameObject().Rotation();
+    if (!_body) return GetGameObject().Rotation();
+    const detail::SolverDrop* record = _body->state->AheadRecord(*_body);
+    return (record ? record->angle : _body->box2d->GetAngle()) * RAD_TO_DEG;
 }
 
 }  // namespace engine

@@ -78,7 +78,7 @@ std::vector<std::array<int, 3>> Triangulate(const std::vector<b2Vec2>& p) {
 
 ShapeBuilder::ShapeBuilder(const Collider2D& collider, const PhysicsBody& body, float metresPerUnit,
                            const b2FixtureDef& def, std::vector<b2Fixture*>& out)
-    : _def(def), _body(body.body), _out(&out), _metres(metresPerUnit), _offset(collider.Offset()) {
+    : _def(def), _body(body.box2d), _out(&out), _metres(metresPerUnit), _offset(collider.Offset()) {
     const GameObject& object = collider.GetGameObject();
     Vec3 scale = object.LossyScale();
     _scale = {scale.x, scale.y};

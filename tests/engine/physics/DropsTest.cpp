@@ -202,4 +202,48 @@ TEST_F(Drops, ABodyOnThePileIsHeldUpAndAForcePushesADrop) {
     EXPECT_GT(drop.Position().y, y);
 }
 
+// Between steps a drop's state is the solver's: the body answers with it, and what code changes on
+// the body is what the next step starts from, also for drops renumbered when one leaves the solver.
+TEST_F(Drops, ABodyAnswersWithTheSolversStateAndItsChangesReachTheNextStep) {
+    std::vector<GameObject*> drops;
+    for (int i = 0; i < 3; ++i) {
+        drops.push_back(&Drop({0, 2.0f * static_cast<float>(i)}));
+        PhysicsScene::BodyOf(*drops.back()).SetGravityScale(0);
+        PhysicsScene::BodyOf(*drops.back()).SetVelocity({static_cast<float>(i + 1), 0});
+    }
+    scene.Steps(5);
+    for (GameObject* d : drops) {
+        engine::Rigidbody2D& body = PhysicsScene::BodyOf(*d);
+        EXPECT_NEAR(body.Position().x, d->Position().x, 1e-5f);
+        EXPECT_NEAR(d->GetComponent<engine::CircleCollider2D>()->Bounds().Center().x, d->Position().x, 1e-5f);
+        EXPECT_TRUE(body.IsAwake());
+    }
+    EXPECT_NEAR(PhysicsScene::BodyOf(*drops[2]).Velocity().x, 3, 1e-4f);
+
+    // The first leaves the solver, so the others move down its list; the second is turned around.
+    PhysicsScene::BodyOf(*drops[0]).SetSimulated(false);
+    PhysicsScene::BodyOf(*drops[1]).SetVelocity({-2, 0});
+    PhysicsScene::BodyOf(*drops[1]).SetGravityScale(1);
+    std::vector<float> x;
+    for (GameObject* d : drops) x.push_back(d->Position().x);
+    scene.Steps(5);
+    const float seconds = 5 * static_cast<float>(PhysicsScene::STEP);
+    EXPECT_FLOAT_EQ(drops[0]->Position().x, x[0]);
+    EXPECT_NEAR(drops[1]->Position().x, x[1] - 2 * seconds, 1e-3f);
+    EXPECT_LT(PhysicsScene::BodyOf(*drops[1]).Velocity().y, 0);  // falls now
+    EXPECT_NEAR(drops[2]->Position().x, x[2] + 3 * seconds, 1e-3f);
+
+    // Put to sleep, it stays asleep and where it is; woken, it moves on.
+    engine::Rigidbody2D& third = PhysicsScene::BodyOf(*drops[2]);
+    third.Sleep();
+    float asleepAt = drops[2]->Position().x;
+    scene.Steps(3);
+    EXPECT_FALSE(third.IsAwake());
+    EXPECT_FLOAT_EQ(drops[2]->Position().x, asleepAt);
+    third.WakeUp();
+    third.SetVelocity({1, 0});
+    scene.Steps(3);
+    EXPECT_GT(drops[2]->Position().x, asleepAt);
+}
+
 }  // namespace
