@@ -334,8 +334,9 @@ private:
     std::vector<PairKey> _limbo;     // pairs of rebuilt colliders, settled after the next step
     std::uint32_t _stepIndex = 0;
     std::uint32_t _staysVersion = 1;
-    // Bumped whenever pairs end or colliders leave: until it moves, a pair found live stays live
-    // (short of being destroyed), so delivery need not look everything up before every call.
+    // Bumped whenever colliders leave or have their pairs ended for them: until it moves, a pair found
+    // live stays live (short of being destroyed or ending its own touch), so delivery need not look
+    // everything up before every call.
     std::uint64_t _epoch = 0;
     int _continuousBodies = 0;
     bool _stepping = false;

@@ -489,7 +489,6 @@ ContactPair& PhysicsState::InsertPair(PairKey key, Collider2D& low, Collider2D& 
 void PhysicsState::ErasePair(PairKey key) {
     ContactPair* pair = _pairs.Find(key);
     if (!pair) return;
-    ++_epoch;
     if (pair->dropTouch) _dropContactsStale = true;
     // Pairs are ended before either collider detaches, so both are still here.
     if (Collider2D* low = pair->low.Get()) --low->_slot->pairs;
@@ -524,6 +523,7 @@ void PhysicsState::EndPairs(Collider2D& collider, ExitMode mode, std::vector<Pen
 void PhysicsState::EndPair(PairKey key, ExitMode mode, std::vector<PendingExit>& exits) {
     ContactPair* pair = _pairs.Find(key);
     if (!pair) return;
+    ++_epoch;
     // A sleeping drop that loses what it rested on (a gate opened, a shape rebuilt) must fall.
     for (const Weak<Collider2D>* side : {&pair->low, &pair->high})
         if (Collider2D* c = side->Get(); c && c->IsAttached() && c->_slot->drop) Wake(*c->_slot->body);
@@ -785,8 +785,9 @@ void PhysicsState::ProcessContacts() {
 }
 
 void PhysicsState::DeliverEvents() {
-    // Until a pair ends or a collider leaves (which moves the epoch), every collider in the table is
-    // attached, active and enabled: only a destruction marked since needs looking for.
+    // Until a collider leaves or has its pairs ended for it (which moves the epoch), every collider in
+    // the table is attached, active and enabled: only a destruction marked since needs looking for.
+    // A pair that stops touching changes neither side.
     const std::uint64_t startEpoch = _epoch;
     auto live = [&](const Collider2D* c) {
         return c && (_epoch == startEpoch ? !c->IsDestroying() : Live(c));
