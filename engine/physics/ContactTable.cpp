@@ -32,6 +32,7 @@ ContactPair& ContactTable::Insert(PairKey key) {
     std::size_t slot = Probe(key);
     _pairs.push_back(ContactPair{});
     _pairs.back().key = key;
+    _mayStay.push_back(1);
     _slots[slot] = static_cast<std::uint32_t>(_pairs.size());
     return _pairs.back();
 }
@@ -59,13 +60,16 @@ void ContactTable::Erase(PairKey key) {
     if (erased != last) {
         std::size_t lastSlot = Probe(_pairs[last].key);
         _pairs[erased] = std::move(_pairs[last]);
+        _mayStay[erased] = _mayStay[last];
         _slots[lastSlot] = erased + 1;
     }
     _pairs.pop_back();
+    _mayStay.pop_back();
 }
 
 void ContactTable::Clear() {
     _pairs.clear();
+    _mayStay.clear();
     std::fill(_slots.begin(), _slots.end(), 0);
 }
 

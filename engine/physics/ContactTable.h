@@ -2,6 +2,7 @@
 // Private to engine/physics. The collider pairs that touch (or overlap, for triggers), keyed by the
 // two colliders' ids: a dense array of pairs for the per-step walk, with an open-addressing index,
 // so the thousands of pairs in a pile of drops cost no allocation per step once the table has grown.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -67,6 +68,14 @@ public:
     std::size_t Size() const { return _pairs.size(); }
     ContactPair& At(std::size_t index) { return _pairs[index]; }
 
+    // One byte per pair, kept beside them: 0 once the pair is known to take no stays. The per-step
+    // walk for stays reads these and visits only the pairs that may, so a pile that takes none costs
+    // a few cache lines instead of its whole table.
+    bool MayStay(std::size_t index) const { return _mayStay[index] != 0; }
+    void TakesNoStays(std::size_t index) { _mayStay[index] = 0; }
+    // Colliders switched their stays: every pair looks again.
+    void AllMayStay() { std::fill(_mayStay.begin(), _mayStay.end(), std::uint8_t{1}); }
+
 private:
     static std::size_t Hash(PairKey key);
     // The slot holding the key, or the empty slot where it would go.
@@ -74,6 +83,7 @@ private:
     void Rehash(std::size_t slotCount);
 
     std::vector<ContactPair> _pairs;
+    std::vector<std::uint8_t> _mayStay;  // beside _pairs
     std::vector<std::uint32_t> _slots;  // index into _pairs + 1; 0 is empty
 };
 

@@ -133,17 +133,15 @@ void PhysicsState::WakeTouchingSleepers() {
     }
 }
 
+// The drops keep their places from one step to the next until one comes, goes or is changed: while
+// they do, each record is already where it belongs and only its step's force is new.
 void PhysicsState::GatherDrops() {
-    // The last step's records, for the drops nothing has changed since.
-    std::swap(_drops, _previousDrops);
-    _drops.clear();
-    _dropBodies.clear();
-    _dropColliders.clear();
-    _dropIds.clear();
-    _beforeIndex.clear();
     ++_dropRound;
     _dropMeets = 0;
     _anyAsleep = false;
+    _recordsMoved = false;
+    _beforeIndex.clear();
+    std::size_t count = 0;
     for (std::size_t i = 0; i < _bodies.size(); ++i) {
         PhysicsBody& body = *_bodies[i];
         if (!body.drop || !body.simulated) {
@@ -151,26 +149,44 @@ void PhysicsState::GatherDrops() {
             continue;
         }
         int before = body.dropRound + 1 == _dropRound ? body.dropIndex : -1;
-        // Made in place: a copy through the stack costs more than the copy itself.
-        if (body.recordKept && before >= 0)
-            _drops.push_back(_previousDrops[static_cast<std::size_t>(before)]);
-        else
-            _drops.push_back(DropFromBody(body));
-        SolverDrop& d = _drops.back();
+        bool kept = body.recordKept && before >= 0;
+        if (!_recordsMoved && !(kept && static_cast<std::size_t>(before) == count)) {
+            // From here on records move: the rest come from a copy of the last step's.
+            _previousDrops = _drops;
+            _recordsMoved = true;
+        }
+        if (_recordsMoved)
+            PlaceDrop(body, count, kept ? &_previousDrops[static_cast<std::size_t>(before)] : nullptr);
+        SolverDrop& d = _drops[count];
         d.woken = false;
         d.acceleration = d.inverseMass * body.dropForce;
         body.dropForce.SetZero();
         _anyAsleep = _anyAsleep || d.asleep;
         _beforeIndex.push_back(before);
-        body.dropIndex = static_cast<int>(_drops.size()) - 1;
+        body.dropIndex = static_cast<int>(count++);
         body.dropRound = _dropRound;
         body.recordKept = true;
         body.recordAhead = !d.asleep;  // the solver moves it
-        _dropBodies.push_back(&body);
-        _dropColliders.push_back(body.dropCollider);
-        _dropIds.push_back(body.dropId);
         _dropMeets |= layerMasks[static_cast<std::size_t>(d.layer)];
     }
+    _drops.resize(count);
+    _dropBodies.resize(count);
+    _dropColliders.resize(count);
+    _dropIds.resize(count);
+}
+
+// Drop number `at` of this step, from its record (or from its body and collider when there is none).
+void PhysicsState::PlaceDrop(PhysicsBody& body, std::size_t at, const SolverDrop* record) {
+    if (_drops.size() <= at) {
+        _drops.resize(at + 1);
+        _dropBodies.resize(at + 1);
+        _dropColliders.resize(at + 1);
+        _dropIds.resize(at + 1);
+    }
+    _drops[at] = record ? *record : DropFromBody(body);
+    _dropBodies[at] = &body;
+    _dropColliders[at] = body.dropCollider;
+    _dropIds[at] = body.dropId;
 }
 
 // A drop as its body and collider have it, after anything changed them.
@@ -241,8 +257,10 @@ void PhysicsState::WriteDrops(float dt) {
 
 const SolverDrop* PhysicsState::AheadRecord(const PhysicsBody& body) const {
     if (!body.recordAhead) return nullptr;
-    // While the drops are gathered, those not reached yet still have theirs in the last step's.
-    const std::vector<SolverDrop>& records = body.dropRound == _dropRound ? _drops : _previousDrops;
+    // While the drops are gathered, those not reached yet once records have begun to move have theirs
+    // in the copy of the last step's.
+    bool moved = _recordsMoved && body.dropRound != _dropRound;
+    const std::vector<SolverDrop>& records = moved ? _previousDrops : _drops;
     return &records[static_cast<std::size_t>(body.dropIndex)];
 }
 

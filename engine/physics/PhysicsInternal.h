@@ -270,6 +270,7 @@ private:
     void RequalifyDrop(Collider2D& collider);
     void StepDrops(float dt);
     void GatherDrops();
+    void PlaceDrop(PhysicsBody& body, std::size_t at, const SolverDrop* record);
     SolverDrop DropFromBody(PhysicsBody& body);
     b2Vec2 DropCentre(const Collider2D& drop) const;
     void GatherObstacles();
@@ -334,6 +335,7 @@ private:
     std::vector<PairKey> _limbo;     // pairs of rebuilt colliders, settled after the next step
     std::uint32_t _stepIndex = 0;
     std::uint32_t _staysVersion = 1;
+    std::uint32_t _mayStayVersion = 0;  // the version the table's MayStay bytes were last reset for
     // Bumped whenever colliders leave or have their pairs ended for them: until it moves, a pair found
     // live stays live (short of being destroyed or ending its own touch), so delivery need not look
     // everything up before every call.
@@ -346,7 +348,8 @@ private:
     // reported touching at its last step.
     DropSolver _dropSolver;
     std::vector<SolverDrop> _drops;
-    std::vector<SolverDrop> _previousDrops;  // the step before's, while the drops are gathered
+    std::vector<SolverDrop> _previousDrops;  // the step before's, once gathering moves them
+    bool _recordsMoved = false;
     std::vector<PhysicsBody*> _dropBodies;
     std::vector<SolverObstacle> _obstacles;
     std::vector<Collider2D*> _obstacleColliders;

@@ -765,17 +765,26 @@ void PhysicsState::ProcessContacts() {
 
     // One stay per pair that touched before this step and still does, unless both bodies sleep or
     // neither side wants stays.
+    if (_mayStayVersion != _staysVersion) {
+        _pairs.AllMayStay();
+        _mayStayVersion = _staysVersion;
+    }
     for (std::size_t i = 0; i < _pairs.Size(); ++i) {
+        // Most pairs of a settled pile take none, and neither they nor their colliders need be
+        // visited to know.
+        if (!_pairs.MayStay(i)) continue;
         ContactPair& pair = _pairs.At(i);
         if (pair.touching == 0 || !pair.told || pair.stamp == _stepIndex) continue;
-        // Most pairs of a settled pile take none, and their colliders need not be visited to know.
         if (pair.staysVersion != _staysVersion) {
             const Collider2D* l = pair.low.Get();
             const Collider2D* h = pair.high.Get();
             pair.staysVersion = _staysVersion;
             pair.staysWanted = l && h && (l->_stayEvents || h->_stayEvents);
         }
-        if (!pair.staysWanted) continue;
+        if (!pair.staysWanted) {
+            _pairs.TakesNoStays(i);
+            continue;
+        }
         const Collider2D* low = pair.low.Get();
         const Collider2D* high = pair.high.Get();
         if (!low || !high) continue;
