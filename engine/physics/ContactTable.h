@@ -84,7 +84,7 @@ private:
 
     std::vector<ContactPair> _pairs;
     std::vector<std::uint8_t> _mayStay;  // beside _pairs
-    std::vector<std::uint32_t> _slots;  // index into _pairs + 1; 0 is empty
+    std::vector<std::uint32_t> _slots;   // index into _pairs + 1; 0 is empty
 };
 
 }  // namespace engine::detail
