@@ -258,8 +258,17 @@ private:
     void DestroyFixtures(Collider2D& collider);
     bool ShapeMoved(const Collider2D& collider) const;
     // Whether code may have moved, turned or scaled the body's object since they last agreed.
-    static bool ObjectTouched(const PhysicsBody& body);
-    static void RememberVersions(PhysicsBody& body);
+    class ParentsKeys {
+    public:
+        std::uint64_t Of(const GameObject& object);
+        void Forget() { _parent = nullptr; }
+
+    private:
+        const GameObject* _parent = nullptr;
+        std::uint64_t _key = 0;
+    };
+    static bool ObjectTouched(const PhysicsBody& body, ParentsKeys& keys);
+    static void RememberVersions(PhysicsBody& body, ParentsKeys& keys);
     void WakeAround(PhysicsBody& body);
 
     // Drops.

@@ -418,14 +418,26 @@ std::uint64_t ParentsKey(const GameObject& object) {
 
 }  // namespace
 
-bool PhysicsState::ObjectTouched(const PhysicsBody& body) {
-    return body.object->TransformVersion() != body.syncedVersion ||
-           ParentsKey(*body.object) != body.syncedParents;
+// Drops share a few parents: the key of each parent's chain is worked out once, until an object with
+// children of its own moves.
+std::uint64_t PhysicsState::ParentsKeys::Of(const GameObject& object) {
+    const GameObject* parent = object.Parent();
+    if (!parent) return 0;
+    if (parent != _parent) {
+        _parent = parent;
+        _key = ParentsKey(object);
+    }
+    return _key;
 }
 
-void PhysicsState::RememberVersions(PhysicsBody& body) {
+bool PhysicsState::ObjectTouched(const PhysicsBody& body, ParentsKeys& keys) {
+    return body.object->TransformVersion() != body.syncedVersion ||
+           keys.Of(*body.object) != body.syncedParents;
+}
+
+void PhysicsState::RememberVersions(PhysicsBody& body, ParentsKeys& keys) {
     body.syncedVersion = body.object->TransformVersion();
-    body.syncedParents = ParentsKey(*body.object);
+    body.syncedParents = keys.Of(*body.object);
 }
 
 void PhysicsState::WakeAround(PhysicsBody& body) {
@@ -632,11 +644,12 @@ void PhysicsState::Step(float dt) {
 }
 
 void PhysicsState::SyncFromObjects(float dt) {
+    ParentsKeys keys;  // nothing here moves an object
     for (std::size_t i = 0; i < _bodies.size(); ++i) {
         PhysicsBody& body = *_bodies[i];
         if (!body.simulated) continue;
         const GameObject& object = *body.object;
-        bool touched = ObjectTouched(body);
+        bool touched = ObjectTouched(body, keys);
         if (touched) {
             Vec2 position = object.Position().XY();
             float rotation = object.Rotation();
@@ -648,7 +661,7 @@ void PhysicsState::SyncFromObjects(float dt) {
                 b.SetAwake(true);
                 WakeAround(body);
             }
-            RememberVersions(body);
+            RememberVersions(body, keys);
         }
         // A collider on the body's own object can only have changed with it; one on a child object
         // may have moved on its own. A drop's collider is on its own object.
@@ -676,6 +689,7 @@ void PhysicsState::WriteToObjects() {
     // children of its own is moved.
     const GameObject* framed = nullptr;
     GameObject::Frame frame;
+    ParentsKeys keys;
     for (std::size_t i = 0; i < _bodies.size(); ++i) {
         PhysicsBody& body = *_bodies[i];
         if (body.restoreVelocity) {
@@ -713,8 +727,11 @@ void PhysicsState::WriteToObjects() {
             body.syncedPosition = frame.ToWorld(xy);
             body.syncedRotation = frame.rotation + object.LocalRotation();
         }
-        if (object.ChildCount() > 0) framed = nullptr;
-        RememberVersions(body);
+        if (object.ChildCount() > 0) {
+            framed = nullptr;
+            keys.Forget();
+        }
+        RememberVersions(body, keys);
     }
 }
 
