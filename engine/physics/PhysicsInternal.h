@@ -319,16 +319,28 @@ private:
     void ProcessContacts();
     void DeliverEvents();
     void DeliverExits(std::vector<PendingExit>& exits);
-    // Tells both sides in turn, the low id's first. An Enter or Stay needs the pair (key) to still be in
-    // the table and both colliders live before each call; an Exit goes to the sides in `told`.
-    // relativeVelocity (high's minus low's) is read when asked for if not given.
-    void Deliver(EventKind kind, bool sensor, const PairKey* key, std::uint8_t told,
-                 const Weak<Collider2D>& low, const Weak<Collider2D>& high, Rigidbody2D* lowBody,
-                 Rigidbody2D* highBody, const Vec2* relativeVelocity, Collision2D& collision);
+    // One side of an event: its collider, its rigidbody (null: none) and, when known, that
+    // rigidbody's object.
+    struct EventSide {
+        const Weak<Collider2D>* collider;
+        Rigidbody2D* rigidbody;
+        GameObject* bodyObject;
+    };
+    struct Delivery {
+        EventKind kind;
+        bool sensor;
+        const PairKey* key;  // an Enter's or Stay's pair; null for an Exit
+        std::size_t hint;    // where the pair is in the table
+        std::uint8_t told;   // the sides told Enter, for a Stay or Exit
+        EventSide low;
+        EventSide high;
+        const Vec2* relativeVelocity;  // high's minus low's; read when asked for if null
+    };
+    // Tells both sides in turn, the low id's first. An Enter or Stay needs the pair to still be in the
+    // table and both colliders live before each call; an Exit goes to the sides in `told`.
+    void Deliver(const Delivery& event, Collision2D& collision);
     // Calls the hooks of the own side's objects; false when the pair stopped being live meanwhile.
-    bool DeliverSide(EventKind kind, bool sensor, const PairKey* key, bool ownIsLow,
-                     const Weak<Collider2D>& own, Rigidbody2D* ownBody, const Weak<Collider2D>& other,
-                     Rigidbody2D* otherBody, TouchSource& touch, Collision2D& collision);
+    bool DeliverSide(const Delivery& event, bool ownIsLow, TouchSource& touch, Collision2D& collision);
     bool PairLive(const PairKey& key, const Weak<Collider2D>& a, const Weak<Collider2D>& b);
 
 public:

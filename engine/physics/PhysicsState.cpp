@@ -828,20 +828,23 @@ void PhysicsState::DeliverEvents() {
         if (!pair) continue;
         Weak<Collider2D> low = pair->low;
         Weak<Collider2D> high = pair->high;
-        bool sensor = pair->sensor;
+        Delivery delivery{event.kind,
+                          pair->sensor,
+                          &event.key,
+                          _pairs.IndexOf(*pair),
+                          pair->told,
+                          {&low, pair->lowBody->rigidbody, pair->lowBody->object},
+                          {&high, pair->highBody->rigidbody, pair->highBody->object},
+                          nullptr};
         switch (event.kind) {
             case EventKind::Enter:
                 if (pair->told || pair->touching == 0 || !live(low.Get()) || !live(high.Get())) continue;
-                Deliver(EventKind::Enter, sensor, &event.key, 0, low, high, pair->lowBody->rigidbody,
-                        pair->highBody->rigidbody, &event.relativeVelocity, collision);
+                delivery.relativeVelocity = &event.relativeVelocity;
                 break;
             case EventKind::Stay:
                 if (!pair->told || !live(low.Get()) || !live(high.Get())) continue;
-                Deliver(EventKind::Stay, sensor, &event.key, pair->told, low, high, pair->lowBody->rigidbody,
-                        pair->highBody->rigidbody, nullptr, collision);
                 break;
             case EventKind::Exit: {
-                std::uint8_t told = pair->told;
                 // A pair that ended and began again within the step stays, for the Enter queued after.
                 if (pair->touching == 0) {
                     ErasePair(event.key);
@@ -850,12 +853,14 @@ void PhysicsState::DeliverEvents() {
                 }
                 Collider2D* l = low.Get();
                 Collider2D* h = high.Get();
-                if (!told || !l || !h) continue;
-                Deliver(EventKind::Exit, sensor, nullptr, told, low, high, l->AttachedRigidbody(),
-                        h->AttachedRigidbody(), nullptr, collision);
+                if (!delivery.told || !l || !h) continue;
+                delivery.key = nullptr;
+                delivery.low = {&low, l->AttachedRigidbody(), nullptr};
+                delivery.high = {&high, h->AttachedRigidbody(), nullptr};
                 break;
             }
         }
+        Deliver(delivery, collision);
     }
     _events.clear();
 }
@@ -863,72 +868,83 @@ void PhysicsState::DeliverEvents() {
 void PhysicsState::DeliverExits(std::vector<PendingExit>& exits) {
     Collision2D collision;
     for (PendingExit& exit : exits)
-        Deliver(EventKind::Exit, exit.sensor, nullptr, exit.told, exit.low, exit.high, exit.lowBody.Get(),
-                exit.highBody.Get(), &exit.relativeVelocity, collision);
+        Deliver({EventKind::Exit,
+                 exit.sensor,
+                 nullptr,
+                 0,
+                 exit.told,
+                 {&exit.low, exit.lowBody.Get(), nullptr},
+                 {&exit.high, exit.highBody.Get(), nullptr},
+                 &exit.relativeVelocity},
+                collision);
 }
 
 bool PhysicsState::PairLive(const PairKey& key, const Weak<Collider2D>& a, const Weak<Collider2D>& b) {
     return _pairs.Find(key) && Live(a.Get()) && Live(b.Get());
 }
 
-void PhysicsState::Deliver(EventKind kind, bool sensor, const PairKey* key, std::uint8_t told,
-                           const Weak<Collider2D>& low, const Weak<Collider2D>& high, Rigidbody2D* lowBody,
-                           Rigidbody2D* highBody, const Vec2* relativeVelocity, Collision2D& collision) {
+void PhysicsState::Deliver(const Delivery& event, Collision2D& collision) {
     // Rigidbodies and objects are reached through raw pointers: they cannot be freed while the
     // colliders below or on them are alive, and the colliders' weak references are checked first.
     TouchSource touch;
     touch.state = this;
-    touch.key = kind == EventKind::Exit ? nullptr : key;
-    touch.low = &low;
-    touch.high = &high;
-    if (relativeVelocity) {
+    touch.key = event.key;
+    touch.low = event.low.collider;
+    touch.high = event.high.collider;
+    if (event.relativeVelocity) {
         touch.velocityKnown = true;
-        touch.relativeVelocity = *relativeVelocity;
+        touch.relativeVelocity = *event.relativeVelocity;
     }
     // Both sides' handlers get the one description in turn, each side setting its own view.
     for (int side = 0; side < 2; ++side) {
         bool lowSide = side == 0;
         std::uint8_t bit = lowSide ? TOLD_LOW : TOLD_HIGH;
-        if (kind == EventKind::Enter) {
-            // An earlier handler may have ended the pair; the side not yet told then never hears of it.
-            if (!PairLive(*key, low, high)) return;
-            _pairs.Find(*key)->told |= bit;
-        } else if (!(told & bit)) {
+        if (event.kind == EventKind::Enter) {
+            // The pair was live when its delivery began, and each side's delivery tells whether it
+            // still is: the side not yet told of an ended pair never hears of it.
+            ContactPair* pair = _pairs.Find(*event.key, event.hint);
+            if (!pair) return;
+            pair->told |= bit;
+        } else if (!(event.told & bit)) {
             continue;
-        } else if (kind == EventKind::Stay) {
-            const Collider2D* own = (lowSide ? low : high).Get();
+        } else if (event.kind == EventKind::Stay) {
+            const Collider2D* own = (lowSide ? event.low : event.high).collider->Get();
             if (own && !own->_stayEvents) continue;
         }
-        bool carryOn =
-            lowSide ? DeliverSide(kind, sensor, key, true, low, lowBody, high, highBody, touch, collision)
-                    : DeliverSide(kind, sensor, key, false, high, highBody, low, lowBody, touch, collision);
-        if (!carryOn) return;
+        if (!DeliverSide(event, lowSide, touch, collision)) return;
     }
 }
 
-bool PhysicsState::DeliverSide(EventKind kind, bool sensor, const PairKey* key, bool ownIsLow,
-                               const Weak<Collider2D>& own, Rigidbody2D* ownBody,
-                               const Weak<Collider2D>& other, Rigidbody2D* otherBody, TouchSource& touch,
+bool PhysicsState::DeliverSide(const Delivery& event, bool ownIsLow, TouchSource& touch,
                                Collision2D& collision) {
+    const EventSide& ownSide = ownIsLow ? event.low : event.high;
+    const EventSide& otherSide = ownIsLow ? event.high : event.low;
+    const Weak<Collider2D>& own = *ownSide.collider;
+    const Weak<Collider2D>& other = *otherSide.collider;
     if (!own.Get() || !other.Get()) return false;
-    bool exit = kind == EventKind::Exit;
+    const EventKind kind = event.kind;
+    const bool exit = kind == EventKind::Exit;
     std::uint64_t checked = _epoch;
     auto stillLive = [&] {
         if (exit) return own.Get() && other.Get();
         if (!own.IsLive() || !other.IsLive()) return false;
         if (_epoch == checked) return true;
         checked = _epoch;
-        return PairLive(*key, own, other);
+        return PairLive(*event.key, own, other);
     };
 
     // The collider's object, and the rigidbody's when that is another one.
     Collider2D& ownCollider = *own.Get();
+    Rigidbody2D* ownBody = ownSide.rigidbody;
+    GameObject* bodyObject = ownSide.bodyObject ? ownSide.bodyObject
+                             : ownBody          ? &ownBody->GetGameObject()
+                                                : nullptr;
     GameObject* receivers[2] = {&ownCollider.GetGameObject(), nullptr};
-    if (ownBody && &ownBody->GetGameObject() != receivers[0]) receivers[1] = &ownBody->GetGameObject();
+    if (ownBody && bodyObject != receivers[0]) receivers[1] = bodyObject;
 
     // One description of the collision for every handler on this side: it reads the contact only
     // when one of them asks.
-    collision.rigidbody = otherBody;
+    collision.rigidbody = otherSide.rigidbody;
     collision.ownCollider = &ownCollider;
     collision.ownRigidbody = ownBody;
     collision._source = &touch;
@@ -947,7 +963,7 @@ bool PhysicsState::DeliverSide(EventKind kind, bool sensor, const PairKey* key, 
             if (exit && (object->IsDestroying() || !object->ActiveInHierarchy())) break;
             if (component->IsDestroying() || !component->IsEnabled()) continue;
             Collider2D& otherCollider = *other.Get();
-            if (sensor) {
+            if (event.sensor) {
                 switch (kind) {
                     case EventKind::Enter:
                         component->OnTriggerEnter2D(otherCollider);
