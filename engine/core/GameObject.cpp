@@ -186,15 +186,6 @@ GameObject::Frame GameObject::WorldFrame() const {
     return f;
 }
 
-Vec2 GameObject::Frame::ToWorld(Vec2 local) const {
-    Vec2 scaled{local.x * scale.x, local.y * scale.y};
-    return origin + RotateBy(scaled, cosine, sine);
-}
-
-Vec2 GameObject::Frame::ToLocal(Vec2 world) const {
-    return Unscale(RotateBy(world - origin, inverseCosine, inverseSine), scale);
-}
-
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     component->_gameObject = this;
     Component& ref = *component;

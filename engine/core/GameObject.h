@@ -20,7 +20,7 @@ class Component;
 class Scene;
 class World;
 
-class GameObject : public Object {
+class alignas(64) GameObject : public Object {
 public:
     GameObject(World& world, std::string name);
     ~GameObject() override;
@@ -73,8 +73,16 @@ public:
         Vec3 scale{1, 1, 1};
         float cosine = 1, sine = 0;                // of rotation
         float inverseCosine = 1, inverseSine = 0;  // of -rotation
-        Vec2 ToWorld(Vec2 local) const;
-        Vec2 ToLocal(Vec2 world) const;
+        // Inline: the physics step turns every drop's pose through its parent's frame.
+        Vec2 ToWorld(Vec2 local) const {
+            Vec2 v{local.x * scale.x, local.y * scale.y};
+            return origin + Vec2{v.x * cosine - v.y * sine, v.x * sine + v.y * cosine};
+        }
+        Vec2 ToLocal(Vec2 world) const {
+            Vec2 d = world - origin;
+            Vec2 v{d.x * inverseCosine - d.y * inverseSine, d.x * inverseSine + d.y * inverseCosine};
+            return {scale.x == 0 ? 0 : v.x / scale.x, scale.y == 0 ? 0 : v.y / scale.y};
+        }
     };
     Frame WorldFrame() const;
     // Counts every change of this object's own transform (physics uses it to notice teleports).
@@ -104,24 +112,27 @@ private:
     void SetSceneRecursive(Scene* scene);
     void Touch() { ++_transformVersion; }
 
+    void Remember(const std::type_info* type, Component* found) const;
+    void ForgetFound() { _found.clear(); }
+
+    // What the physics step reads of every body's object, and contact delivery of every receiver,
+    // first and together: a thousand drops' objects then cost a cache line each rather than three.
+    GameObject* _parent = nullptr;
+    std::uint64_t _transformVersion = 0;
+    std::vector<std::unique_ptr<Component>> _components;
+    Vec3 _localPosition;
+    float _localRotation = 0;
+    bool _activeSelf = true;
+    int _layer = 0;
+    std::vector<std::unique_ptr<GameObject>> _children;
+    Vec3 _localScale{1, 1, 1};
+    std::string _tag = "Untagged";
     World* _world;
     Scene* _scene = nullptr;
-    GameObject* _parent = nullptr;
-    std::vector<std::unique_ptr<GameObject>> _children;
-    std::vector<std::unique_ptr<Component>> _components;
     // GetComponent's answers by type: contact handlers ask for the other object's components on
     // every contact, and each dynamic_cast that fails compares type names. Forgotten whenever the
     // list of components changes; an answer marked for destruction since is looked up again.
     mutable std::vector<std::pair<const std::type_info*, Component*>> _found;
-    void Remember(const std::type_info* type, Component* found) const;
-    void ForgetFound() { _found.clear(); }
-    bool _activeSelf = true;
-    std::string _tag = "Untagged";
-    int _layer = 0;
-    Vec3 _localPosition;
-    float _localRotation = 0;
-    Vec3 _localScale{1, 1, 1};
-    std::uint64_t _transformVersion = 0;
 };
 
 template <typename T, typename... Args>
