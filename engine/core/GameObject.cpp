@@ -120,16 +120,6 @@ void GameObject::SetLayer(int layer) {
     for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->OnLayerChanged();
 }
 
-void GameObject::SetLocalPosition(Vec3 position) {
-    _localPosition = position;
-    Touch();
-}
-
-void GameObject::SetLocalRotation(float degrees) {
-    _localRotation = degrees;
-    Touch();
-}
-
 void GameObject::SetLocalScale(Vec3 scale) {
     _localScale = scale;
     Touch();

@@ -52,9 +52,15 @@ public:
 
     // --- transform (world units; rotation in degrees, counter-clockwise) ---
     Vec3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vec3 position);
+    void SetLocalPosition(Vec3 position) {
+        _localPosition = position;
+        Touch();
+    }
     float LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(float degrees);
+    void SetLocalRotation(float degrees) {
+        _localRotation = degrees;
+        Touch();
+    }
     Vec3 LocalScale() const { return _localScale; }
     void SetLocalScale(Vec3 scale);
     Vec3 Position() const;
