@@ -802,10 +802,10 @@ void PhysicsState::ProcessContacts() {
             _pairs.TakesNoStays(i);
             continue;
         }
-        const Collider2D* low = pair.low.Get();
-        const Collider2D* high = pair.high.Get();
-        if (!low || !high) continue;
-        if (!Awake(*pair.lowBody) && !Awake(*pair.highBody)) continue;
+        // A pair in the table has both sides attached (delivery checks them again). One the drop
+        // solver found has a drop of this step on one side, awake unless some drop slept at its start.
+        bool awake = (pair.dropTouch && !_anyAsleep) || Awake(*pair.lowBody) || Awake(*pair.highBody);
+        if (!awake) continue;
         _events.push_back({pair.key, i, EventKind::Stay, {}});
     }
 }
