@@ -144,6 +144,15 @@ TEST_F(Drops, OpeningTheFloorUnderASleepingPileLetsAllOfItFall) {
     for (GameObject* d : drops) PhysicsScene::BodyOf(*d).Sleep();
     scene.Steps(5);
     ASSERT_EQ(Asleep(drops), static_cast<int>(drops.size()));
+    // A sleeping pile takes no stays.
+    auto stays = [&] {
+        int n = 0;
+        for (GameObject* d : drops) n += PhysicsScene::ProbeOf(*d).Count("CollisionStay");
+        return n;
+    };
+    int staysAsleep = stays();
+    scene.Steps(3);
+    EXPECT_EQ(stays(), staysAsleep);
     gate.GetComponent<engine::BoxCollider2D>()->SetTrigger(true);
     scene.Steps(60);
     for (GameObject* d : drops) EXPECT_LT(d->Position().y, 1.0f);
