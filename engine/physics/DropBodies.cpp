@@ -264,6 +264,12 @@ const SolverDrop* PhysicsState::AheadRecord(const PhysicsBody& body) const {
     return &records[static_cast<std::size_t>(body.dropIndex)];
 }
 
+PhysicsState::Motion PhysicsState::MotionOf(const PhysicsBody& body) const {
+    if (const SolverDrop* d = AheadRecord(body)) return {d->position, d->angle, d->velocity, d->spin};
+    const b2Body& b = *body.box2d;
+    return {b.GetPosition(), b.GetAngle(), b.GetLinearVelocity(), b.GetAngularVelocity()};
+}
+
 bool PhysicsState::Awake(const PhysicsBody& body) const {
     return body.recordAhead || body.box2d->IsAwake();
 }
@@ -284,10 +290,9 @@ void PhysicsState::Wake(PhysicsBody& body) {
 
 b2Vec2 PhysicsState::DropCentre(const Collider2D& drop) const {
     const ColliderSlot& slot = *drop._slot;
-    const SolverDrop* record = AheadRecord(*slot.body);
-    b2Transform frame =
-        record ? b2Transform(record->position, b2Rot(record->angle)) : slot.body->box2d->GetTransform();
-    return b2Mul(frame, slot.circle.m_p);
+    if (!slot.body->recordAhead) return b2Mul(slot.body->box2d->GetTransform(), slot.circle.m_p);
+    Motion motion = MotionOf(*slot.body);
+    return b2Mul(b2Transform(motion.position, b2Rot(motion.angle)), slot.circle.m_p);
 }
 
 // Two drops touch at one point on the line between their centres; a drop and a Box2D shape report
@@ -307,10 +312,6 @@ bool PhysicsState::ReadDropTouch(TouchSource& touch, const Collider2D& low, cons
     touch.normal = {n.x, n.y};
     return true;
 }
-
-}  // namespace engine::detail
-
-namespace engine::detail {
 
 b2Body& PhysicsBody::Read() const {
     if (recordAhead) state->CatchUp(*this);

@@ -219,6 +219,15 @@ public:
     int DropTouching() const { return _dropTouching; }
     // A drop's record while it is newer than its Box2D body (PhysicsBody::Read), else null.
     const SolverDrop* AheadRecord(const PhysicsBody& body) const;
+    // A body's pose and speeds as they are now (metres, radians): a drop's from its record while that
+    // is newer, without bringing Box2D's body up to date.
+    struct Motion {
+        b2Vec2 position;
+        float angle;
+        b2Vec2 velocity;
+        float spin;
+    };
+    Motion MotionOf(const PhysicsBody& body) const;
     bool Awake(const PhysicsBody& body) const;
     // Writes a drop's newer record into its Box2D body.
     void CatchUp(const PhysicsBody& body) const;

@@ -341,8 +341,8 @@ void PhysicsState::RefreshSurface(Collider2D& collider) {
         fixture->SetDensity(collider._density / (Metres() * Metres()));
     }
     // Contacts mix the two surfaces when they begin; mix them again.
-    // A drop takes its surface from the collider when next gathered.
-    for (b2ContactEdge* edge = slot.body->Edit().GetContactList(); edge; edge = edge->next) {
+    slot.body->Edit();  // a drop takes its surface from the collider when next gathered
+    for (b2ContactEdge* edge = slot.body->box2d->GetContactList(); edge; edge = edge->next) {
         b2Contact* contact = edge->contact;
         if (ColliderOf(contact->GetFixtureA()) != &collider &&
             ColliderOf(contact->GetFixtureB()) != &collider)
@@ -575,9 +575,7 @@ void PhysicsState::EndPair(PairKey key, ExitMode mode, std::vector<PendingExit>&
 
 Vec2 PhysicsState::VelocityOf(const Collider2D& collider) const {
     if (!collider.IsAttached()) return {};
-    const PhysicsBody& body = *collider._slot->body;
-    const SolverDrop* record = AheadRecord(body);
-    return ToUnits(record ? record->velocity : body.box2d->GetLinearVelocity());
+    return ToUnits(MotionOf(*collider._slot->body).velocity);
 }
 
 bool PhysicsState::Live(const Collider2D* collider) const {
@@ -699,12 +697,12 @@ void PhysicsState::WriteToObjects() {
             body.restoreVelocity = false;
         }
         if (!body.rigidbody || !body.simulated) continue;
-        // A drop the solver moved has its pose in its record.
-        const SolverDrop* record = AheadRecord(body);
+        // A drop the solver moved is awake and dynamic, and has its pose in its record.
         const b2Body& b = *body.box2d;
-        if (!record && (!b.IsAwake() || b.GetType() == b2_staticBody)) continue;
-        Vec2 position = ToUnits(record ? record->position : b.GetPosition());
-        float rotation = (record ? record->angle : b.GetAngle()) * RAD_TO_DEG;
+        if (!body.recordAhead && (!b.IsAwake() || b.GetType() == b2_staticBody)) continue;
+        Motion motion = MotionOf(body);
+        Vec2 position = ToUnits(motion.position);
+        float rotation = motion.angle * RAD_TO_DEG;
         if (position == body.syncedPosition && rotation == body.syncedRotation) continue;
         GameObject& object = *body.object;
         const GameObject* parent = object.Parent();

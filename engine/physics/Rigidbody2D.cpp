@@ -60,9 +60,7 @@ void Rigidbody2D::SetGravityScale(float scale) {
 }
 
 Vec2 Rigidbody2D::Velocity() const {
-    if (!_body) return _velocity;
-    const detail::SolverDrop* record = _body->state->AheadRecord(*_body);
-    return _body->state->ToUnits(record ? record->velocity : _body->box2d->GetLinearVelocity());
+    return _body ? _body->state->ToUnits(_body->state->MotionOf(*_body).velocity) : _velocity;
 }
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
@@ -71,9 +69,7 @@ void Rigidbody2D::SetVelocity(Vec2 velocity) {
 }
 
 float Rigidbody2D::AngularVelocity() const {
-    if (!_body) return _angularVelocity;
-    const detail::SolverDrop* record = _body->state->AheadRecord(*_body);
-    return (record ? record->spin : _body->box2d->GetAngularVelocity()) * RAD_TO_DEG;
+    return _body ? _body->state->MotionOf(*_body).spin * RAD_TO_DEG : _angularVelocity;
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
@@ -156,15 +152,12 @@ bool Rigidbody2D::IsAwake() const {
 }
 
 Vec2 Rigidbody2D::Position() const {
-    if (!_body) return GetGameObject().Position().XY();
-    const detail::SolverDrop* record = _body->state->AheadRecord(*_body);
-    return _body->state->ToUnits(record ? record->position : _body->box2d->GetPosition());
+    return _body ? _body->state->ToUnits(_body->state->MotionOf(*_body).position)
+                 : GetGameObject().Position().XY();
 }
 
 float Rigidbody2D::Rotation() const {
-    if (!_body) return GetGameObject().Rotation();
-    const detail::SolverDrop* record = _body->state->AheadRecord(*_body);
-    return (record ? record->angle : _body->box2d->GetAngle()) * RAD_TO_DEG;
+    return _body ? _body->state->MotionOf(*_body).angle * RAD_TO_DEG : GetGameObject().Rotation();
 }
 
 }  // namespace engine
