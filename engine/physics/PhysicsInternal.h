@@ -16,6 +16,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
+class Component;
 class Collider2D;
 class GameObject;
 class Rigidbody2D;
@@ -167,6 +168,16 @@ struct TouchSource {
     Vec2 points[2];
     Vec2 normal;  // towards the low side
 
+    // Ready for another event, with nothing of it read yet: one record serves a whole delivery pass.
+    void Begin(const PairKey* pairKey, const Weak<Collider2D>* lowSide, const Weak<Collider2D>* highSide,
+               const Vec2* relative) {
+        key = pairKey;
+        low = lowSide;
+        high = highSide;
+        read = false;
+        velocityKnown = relative != nullptr;
+        if (relative) relativeVelocity = *relative;
+    }
     void Fill(const Collision2D& collision);
 };
 
@@ -347,9 +358,16 @@ private:
     };
     // Tells both sides in turn, the low id's first. An Enter or Stay needs the pair to still be in the
     // table and both colliders live before each call; an Exit goes to the sides in `told`.
-    void Deliver(const Delivery& event, Collision2D& collision);
+    void Deliver(const Delivery& event, TouchSource& touch, Collision2D& collision);
     // Calls the hooks of the own side's objects; false when the pair stopped being live meanwhile.
     bool DeliverSide(const Delivery& event, bool ownIsLow, TouchSource& touch, Collision2D& collision);
+    // After a hook ran: whether the pair can still be delivered. An Enter or Stay needs both
+    // colliders live and, once the epoch moved, the pair still in the table.
+    bool StillLive(const Delivery& event, const Weak<Collider2D>& own, const Weak<Collider2D>& other,
+                   std::uint64_t& checked);
+    // The one hook of the component that the event names.
+    static void CallHook(Component& component, EventKind kind, bool sensor, Collider2D& other,
+                         Collision2D& collision);
     bool PairLive(const PairKey& key, const Weak<Collider2D>& a, const Weak<Collider2D>& b);
 
 public:

@@ -816,8 +816,11 @@ void PhysicsState::DeliverEvents() {
     auto live = [&](const Collider2D* c) {
         return c && (_epoch == startEpoch ? !c->IsDestroying() : Live(c));
     };
-    // One description of the collision, handed to each event's handlers in turn.
+    // One description of the collision and one record of the touch, handed to each event's handlers
+    // in turn.
     Collision2D collision;
+    TouchSource touch;
+    touch.state = this;
     // Indexes, not iterators: nothing adds to _events during delivery, but handlers do change the
     // pair table, so every event looks its pair up again.
     for (std::size_t i = 0; i < _events.size(); ++i) {
@@ -858,13 +861,15 @@ void PhysicsState::DeliverEvents() {
                 break;
             }
         }
-        Deliver(delivery, collision);
+        Deliver(delivery, touch, collision);
     }
     _events.clear();
 }
 
 void PhysicsState::DeliverExits(std::vector<PendingExit>& exits) {
     Collision2D collision;
+    TouchSource touch;
+    touch.state = this;
     for (PendingExit& exit : exits)
         Deliver({EventKind::Exit,
                  exit.sensor,
@@ -874,25 +879,17 @@ void PhysicsState::DeliverExits(std::vector<PendingExit>& exits) {
                  {&exit.low, exit.lowBody.Get(), nullptr},
                  {&exit.high, exit.highBody.Get(), nullptr},
                  &exit.relativeVelocity},
-                collision);
+                touch, collision);
 }
 
 bool PhysicsState::PairLive(const PairKey& key, const Weak<Collider2D>& a, const Weak<Collider2D>& b) {
     return _pairs.Find(key) && Live(a.Get()) && Live(b.Get());
 }
 
-void PhysicsState::Deliver(const Delivery& event, Collision2D& collision) {
+void PhysicsState::Deliver(const Delivery& event, TouchSource& touch, Collision2D& collision) {
     // Rigidbodies and objects are reached through raw pointers: they cannot be freed while the
     // colliders below or on them are alive, and the colliders' weak references are checked first.
-    TouchSource touch;
-    touch.state = this;
-    touch.key = event.key;
-    touch.low = event.low.collider;
-    touch.high = event.high.collider;
-    if (event.relativeVelocity) {
-        touch.velocityKnown = true;
-        touch.relativeVelocity = *event.relativeVelocity;
-    }
+    touch.Begin(event.key, event.low.collider, event.high.collider, event.relativeVelocity);
     // Both sides' handlers get the one description in turn, each side setting its own view.
     for (int side = 0; side < 2; ++side) {
         bool lowSide = side == 0;
@@ -913,84 +910,94 @@ void PhysicsState::Deliver(const Delivery& event, Collision2D& collision) {
     }
 }
 
+void PhysicsState::CallHook(Component& component, EventKind kind, bool sensor, Collider2D& other,
+                            Collision2D& collision) {
+    if (sensor) {
+        switch (kind) {
+            case EventKind::Enter:
+                component.OnTriggerEnter2D(other);
+                return;
+            case EventKind::Stay:
+                component.OnTriggerStay2D(other);
+                return;
+            case EventKind::Exit:
+                component.OnTriggerExit2D(other);
+                return;
+        }
+        return;
+    }
+    collision.collider = &other;
+    collision.gameObject = &other.GetGameObject();
+    switch (kind) {
+        case EventKind::Enter:
+            component.OnCollisionEnter2D(collision);
+            return;
+        case EventKind::Stay:
+            component.OnCollisionStay2D(collision);
+            return;
+        case EventKind::Exit:
+            component.OnCollisionExit2D(collision);
+            return;
+    }
+}
+
+bool PhysicsState::StillLive(const Delivery& event, const Weak<Collider2D>& own,
+                             const Weak<Collider2D>& other, std::uint64_t& checked) {
+    if (event.kind == EventKind::Exit) return own.Get() && other.Get();
+    if (!own.IsLive() || !other.IsLive()) return false;
+    if (_epoch == checked) return true;
+    checked = _epoch;
+    return PairLive(*event.key, own, other);
+}
+
 bool PhysicsState::DeliverSide(const Delivery& event, bool ownIsLow, TouchSource& touch,
                                Collision2D& collision) {
     const EventSide& ownSide = ownIsLow ? event.low : event.high;
     const EventSide& otherSide = ownIsLow ? event.high : event.low;
     const Weak<Collider2D>& own = *ownSide.collider;
     const Weak<Collider2D>& other = *otherSide.collider;
-    if (!own.Get() || !other.Get()) return false;
-    const EventKind kind = event.kind;
-    const bool exit = kind == EventKind::Exit;
+    Collider2D* ownCollider = own.Get();
+    Collider2D* otherCollider = other.Get();
+    if (!ownCollider || !otherCollider) return false;
+    // Live as the side begins (the event's checks or the last side's answer): only a hook can
+    // change that, so the checks follow each call.
+    const bool exit = event.kind == EventKind::Exit;
     std::uint64_t checked = _epoch;
-    auto stillLive = [&] {
-        if (exit) return own.Get() && other.Get();
-        if (!own.IsLive() || !other.IsLive()) return false;
-        if (_epoch == checked) return true;
-        checked = _epoch;
-        return PairLive(*event.key, own, other);
-    };
 
     // The collider's object, and the rigidbody's when that is another one.
-    Collider2D& ownCollider = *own.Get();
     Rigidbody2D* ownBody = ownSide.rigidbody;
     GameObject* bodyObject = ownSide.bodyObject ? ownSide.bodyObject
                              : ownBody          ? &ownBody->GetGameObject()
                                                 : nullptr;
-    GameObject* receivers[2] = {&ownCollider.GetGameObject(), nullptr};
+    GameObject* receivers[2] = {&ownCollider->GetGameObject(), nullptr};
     if (ownBody && bodyObject != receivers[0]) receivers[1] = bodyObject;
 
     // One description of the collision for every handler on this side: it reads the contact only
     // when one of them asks.
     collision.rigidbody = otherSide.rigidbody;
-    collision.ownCollider = &ownCollider;
+    collision.ownCollider = ownCollider;
     collision.ownRigidbody = ownBody;
     collision._source = &touch;
     collision._ownIsLow = ownIsLow;
 
     for (GameObject* object : receivers) {
         if (!object) continue;
-        for (std::size_t i = 0; i < object->Components().size(); ++i) {
-            Component* component = object->Components()[i].get();
+        const auto& components = object->Components();
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            Component* component = components[i].get();
             // Compared by address only: a handler may have destroyed them.
-            if (component == static_cast<Component*>(&ownCollider) ||
+            if (component == static_cast<Component*>(ownCollider) ||
                 component == static_cast<Component*>(ownBody))
                 continue;
-            if (!stillLive()) return false;
             // While the pair is live its objects are active; an Exit may find them deactivated.
             if (exit && (object->IsDestroying() || !object->ActiveInHierarchy())) break;
             if (component->IsDestroying() || !component->IsEnabled()) continue;
-            Collider2D& otherCollider = *other.Get();
-            if (event.sensor) {
-                switch (kind) {
-                    case EventKind::Enter:
-                        component->OnTriggerEnter2D(otherCollider);
-                        break;
-                    case EventKind::Stay:
-                        component->OnTriggerStay2D(otherCollider);
-                        break;
-                    case EventKind::Exit:
-                        component->OnTriggerExit2D(otherCollider);
-                        break;
-                }
-                continue;
-            }
-            collision.collider = &otherCollider;
-            collision.gameObject = &otherCollider.GetGameObject();
-            switch (kind) {
-                case EventKind::Enter:
-                    component->OnCollisionEnter2D(collision);
-                    break;
-                case EventKind::Stay:
-                    component->OnCollisionStay2D(collision);
-                    break;
-                case EventKind::Exit:
-                    component->OnCollisionExit2D(collision);
-                    break;
-            }
+            CallHook(*component, event.kind, event.sensor, *otherCollider, collision);
+            if (!StillLive(event, own, other, checked)) return false;
+            otherCollider = other.Get();
         }
     }
-    return stillLive();
+    return true;
 }
 
 Vec2 PhysicsState::RelativeVelocity(const Weak<Collider2D>& low, const Weak<Collider2D>& high) const {
@@ -1035,6 +1042,8 @@ void PhysicsState::ReadTouch(TouchSource& touch) {
 void TouchSource::Fill(const Collision2D& collision) {
     if (!read) {
         read = true;
+        pointCount = 0;
+        normal = {};
         if (key) state->ReadTouch(*this);
     }
     if (!velocityKnown) {
