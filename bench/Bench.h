@@ -15,6 +15,7 @@ struct BenchOptions {
     std::string resourceDir;        // the game's data assets, for the in-process sections
     std::string scratchDir;         // a fresh folder for the children's save files and pictures
     std::string profile;            // a workload to run alone under a profiler (see --help)
+    bool split = false;             // with profile: print the engine's split of its step too
 
     bool Wants(const std::string& section) const;
     // Rounds of a side-by-side comparison: more in a full run, at least 3 for a median.
@@ -24,7 +25,7 @@ struct BenchOptions {
 // Runs options.profile's workload alone; false for an unknown one.
 bool ProfileTarget(const BenchOptions& options);
 // The physics workload for a profiler, KIND:DROPS:PHASE: ten worlds built and stepped as the
-// figures step them.
+// figures step them. With options.split, one line of medians over the ten for bench/compare.sh.
 bool ProfilePhysics(const std::string& workload, const BenchOptions& options);
 bool ProfileLiquid(const BenchOptions& options);
 bool ProfileHeaviestFrame(const BenchOptions& options);

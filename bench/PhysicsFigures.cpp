@@ -299,7 +299,17 @@ bool ProfilePhysics(const std::string& workload, const BenchOptions& options) {
     for (PileWorldKind kind : KINDS) {
         if (kindName != KindName(kind)) continue;
         // Several worlds in a row, so the profile is mostly stepping rather than building.
-        for (int i = 0; i < 10; ++i) Measure(kind, layout);
+        std::vector<double> step, layer, drops, events;
+        for (int i = 0; i < 10; ++i) {
+            Run run = Measure(kind, layout);
+            step.push_back(run.msPerStep);
+            layer.push_back(run.msPerStep - run.split.dropSolver);
+            drops.push_back(run.split.drops);
+            events.push_back(run.split.events);
+        }
+        if (options.split)
+            std::printf("step %.4f layer %.4f drops %.4f events %.4f ms\n", Median(step), Median(layer),
+                        Median(drops), Median(events));
         return true;
     }
     return false;

@@ -25,7 +25,9 @@ void Usage() {
                  "            (default: app/huefall in the same build folder)\n"
                  "  --profile WHAT  runs one workload for a profiler and prints nothing else:\n"
                  "            physics:KIND:DROPS:PHASE (KIND engine, box2d-defaults, matched;\n"
-                 "            PHASE pile or fall), frame, liquid\n";
+                 "            PHASE pile or fall), frame, liquid\n"
+                 "  --split   with a physics --profile: print one line of medians over its worlds,\n"
+                 "            the step, all but the drop solver, drops in and out, events (ms)\n";
 }
 
 std::filesystem::path SelfPath() {
@@ -79,6 +81,8 @@ int main(int argc, char** argv) {
             options.gameExecutable = argv[++i];
         } else if (arg == "--profile" && i + 1 < argc) {
             options.profile = argv[++i];
+        } else if (arg == "--split") {
+            options.split = true;
         } else if (arg == "--help" || arg == "-h") {
             Usage();
             return 0;
