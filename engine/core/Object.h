@@ -80,6 +80,9 @@ public:
         : _target(target), _token(target ? target->Token() : TokenHold()) {}  // NOLINT: implicit by design
 
     T* Get() const { return (_token && _token->object) ? _target : nullptr; }
+    // The target as set, without asking its token whether it still lives: for a caller that knows
+    // it does, and would otherwise pay a cache miss on the token for each of thousands of references.
+    T* Peek() const { return _target; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }

@@ -156,10 +156,12 @@ struct PendingExit {
 };
 
 // The contact data of one event, read once for both sides when a handler first asks (Collision2D).
+// An Enter's or Stay's comes from its pair in the table; an Exit's pair is gone, so its velocity is
+// worked out from the two colliders.
 struct TouchSource {
     PhysicsState* state = nullptr;
-    const PairKey* key = nullptr;  // null for an Exit: no points
-    const Weak<Collider2D>* low = nullptr;
+    const PairKey* key = nullptr;           // null for an Exit: no points
+    const Weak<Collider2D>* low = nullptr;  // an Exit's colliders
     const Weak<Collider2D>* high = nullptr;
     bool velocityKnown = false;
     Vec2 relativeVelocity;  // high's body minus low's
@@ -339,12 +341,19 @@ private:
     void ProcessContacts();
     void DeliverEvents();
     void DeliverExits(std::vector<PendingExit>& exits);
+    // An Exit from the step's events: the pair is erased (or, touching again, untold) before its
+    // sides hear of it.
+    void DeliverExit(const PairEvent& event, ContactPair& pair, TouchSource& touch, Collision2D& collision);
     // One side of an event: its collider, its rigidbody (null: none) and, when known, that
-    // rigidbody's object.
+    // rigidbody's object. An Enter's or Stay's collider is its pair's: while the pair is in the table
+    // and touching, both colliders are attached, so the pointer holds and needs no liveness token.
+    // An Exit's pair is gone: its colliders are reached through weak references.
     struct EventSide {
-        const Weak<Collider2D>* collider;
+        Collider2D* collider;
+        const Weak<Collider2D>* weak;  // an Exit's; null otherwise
         Rigidbody2D* rigidbody;
         GameObject* bodyObject;
+        Collider2D* Current() const { return weak ? weak->Get() : collider; }
     };
     struct Delivery {
         EventKind kind;
@@ -362,18 +371,19 @@ private:
     // Calls the hooks of the own side's objects; false when the pair stopped being live meanwhile.
     bool DeliverSide(const Delivery& event, bool ownIsLow, TouchSource& touch, Collision2D& collision);
     // After a hook ran: whether the pair can still be delivered. An Enter or Stay needs both
-    // colliders live and, once the epoch moved, the pair still in the table.
-    bool StillLive(const Delivery& event, const Weak<Collider2D>& own, const Weak<Collider2D>& other,
+    // colliders live and, once the epoch moved, the pair still in the table and touching.
+    bool StillLive(const Delivery& event, const EventSide& own, const EventSide& other,
                    std::uint64_t& checked);
+    // The pair an Enter or Stay is for, while it is in the table and touching.
+    ContactPair* TouchingPair(const PairKey& key, std::size_t hint = ~std::size_t{0});
     // The one hook of the component that the event names.
     static void CallHook(Component& component, EventKind kind, bool sensor, Collider2D& other,
                          Collision2D& collision);
-    bool PairLive(const PairKey& key, const Weak<Collider2D>& a, const Weak<Collider2D>& b);
 
 public:
     // For TouchSource: the pair's contact points and normal, and the bodies' relative velocity.
     void ReadTouch(TouchSource& touch);
-    Vec2 RelativeVelocity(const Weak<Collider2D>& low, const Weak<Collider2D>& high) const;
+    Vec2 RelativeVelocity(const TouchSource& touch);
 
 private:
     std::vector<std::unique_ptr<PhysicsBody>> _bodies;

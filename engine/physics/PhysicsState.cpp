@@ -827,43 +827,55 @@ void PhysicsState::DeliverEvents() {
         PairEvent event = _events[i];
         ContactPair* pair = _pairs.Find(event.key, event.hint);
         if (!pair) continue;
-        Weak<Collider2D> low = pair->low;
-        Weak<Collider2D> high = pair->high;
-        Delivery delivery{event.kind,
-                          pair->sensor,
-                          &event.key,
-                          _pairs.IndexOf(*pair),
-                          pair->told,
-                          {&low, pair->lowBody->rigidbody, pair->lowBody->object},
-                          {&high, pair->highBody->rigidbody, pair->highBody->object},
-                          nullptr};
-        switch (event.kind) {
-            case EventKind::Enter:
-                if (pair->told || pair->touching == 0 || !live(low.Get()) || !live(high.Get())) continue;
-                delivery.relativeVelocity = &event.relativeVelocity;
-                break;
-            case EventKind::Stay:
-                if (!pair->told || !live(low.Get()) || !live(high.Get())) continue;
-                break;
-            case EventKind::Exit: {
-                // A pair that ended and began again within the step stays, for the Enter queued after.
-                if (pair->touching == 0) {
-                    ErasePair(event.key);
-                } else {
-                    pair->told = 0;
-                }
-                Collider2D* l = low.Get();
-                Collider2D* h = high.Get();
-                if (!delivery.told || !l || !h) continue;
-                delivery.key = nullptr;
-                delivery.low = {&low, l->AttachedRigidbody(), nullptr};
-                delivery.high = {&high, h->AttachedRigidbody(), nullptr};
-                break;
-            }
+        if (event.kind == EventKind::Exit) {
+            DeliverExit(event, *pair, touch, collision);
+            continue;
         }
-        Deliver(delivery, touch, collision);
+        // Touching, so both colliders are attached (a handler may have set the pair aside since it
+        // was queued).
+        if (pair->touching == 0) continue;
+        Collider2D* low = pair->low.Peek();
+        Collider2D* high = pair->high.Peek();
+        bool enter = event.kind == EventKind::Enter;
+        if (enter == (pair->told != 0) || !live(low) || !live(high)) continue;
+        Deliver({event.kind,
+                 pair->sensor,
+                 &event.key,
+                 _pairs.IndexOf(*pair),
+                 pair->told,
+                 {low, nullptr, pair->lowBody->rigidbody, pair->lowBody->object},
+                 {high, nullptr, pair->highBody->rigidbody, pair->highBody->object},
+                 enter ? &event.relativeVelocity : nullptr},
+                touch, collision);
     }
     _events.clear();
+}
+
+void PhysicsState::DeliverExit(const PairEvent& event, ContactPair& pair, TouchSource& touch,
+                               Collision2D& collision) {
+    // The pair may be erased now: its colliders are held by weak references for the delivery.
+    Weak<Collider2D> low = pair.low;
+    Weak<Collider2D> high = pair.high;
+    const std::uint8_t told = pair.told;
+    const bool sensor = pair.sensor;
+    // A pair that ended and began again within the step stays, for the Enter queued after.
+    if (pair.touching == 0) {
+        ErasePair(event.key);
+    } else {
+        pair.told = 0;
+    }
+    Collider2D* l = low.Get();
+    Collider2D* h = high.Get();
+    if (!told || !l || !h) return;
+    Deliver({EventKind::Exit,
+             sensor,
+             nullptr,
+             0,
+             told,
+             {l, &low, l->AttachedRigidbody(), nullptr},
+             {h, &high, h->AttachedRigidbody(), nullptr},
+             nullptr},
+            touch, collision);
 }
 
 void PhysicsState::DeliverExits(std::vector<PendingExit>& exits) {
@@ -876,20 +888,21 @@ void PhysicsState::DeliverExits(std::vector<PendingExit>& exits) {
                  nullptr,
                  0,
                  exit.told,
-                 {&exit.low, exit.lowBody.Get(), nullptr},
-                 {&exit.high, exit.highBody.Get(), nullptr},
+                 {nullptr, &exit.low, exit.lowBody.Get(), nullptr},
+                 {nullptr, &exit.high, exit.highBody.Get(), nullptr},
                  &exit.relativeVelocity},
                 touch, collision);
 }
 
-bool PhysicsState::PairLive(const PairKey& key, const Weak<Collider2D>& a, const Weak<Collider2D>& b) {
-    return _pairs.Find(key) && Live(a.Get()) && Live(b.Get());
+ContactPair* PhysicsState::TouchingPair(const PairKey& key, std::size_t hint) {
+    ContactPair* pair = _pairs.Find(key, hint);
+    return pair && pair->touching > 0 ? pair : nullptr;
 }
 
 void PhysicsState::Deliver(const Delivery& event, TouchSource& touch, Collision2D& collision) {
     // Rigidbodies and objects are reached through raw pointers: they cannot be freed while the
     // colliders below or on them are alive, and the colliders' weak references are checked first.
-    touch.Begin(event.key, event.low.collider, event.high.collider, event.relativeVelocity);
+    touch.Begin(event.key, event.low.weak, event.high.weak, event.relativeVelocity);
     // Both sides' handlers get the one description in turn, each side setting its own view.
     for (int side = 0; side < 2; ++side) {
         bool lowSide = side == 0;
@@ -902,9 +915,9 @@ void PhysicsState::Deliver(const Delivery& event, TouchSource& touch, Collision2
             pair->told |= bit;
         } else if (!(event.told & bit)) {
             continue;
-        } else if (event.kind == EventKind::Stay) {
-            const Collider2D* own = (lowSide ? event.low : event.high).collider->Get();
-            if (own && !own->_stayEvents) continue;
+        } else if (event.kind == EventKind::Stay &&
+                   !(lowSide ? event.low : event.high).collider->_stayEvents) {
+            continue;
         }
         if (!DeliverSide(event, lowSide, touch, collision)) return;
     }
@@ -941,23 +954,22 @@ void PhysicsState::CallHook(Component& component, EventKind kind, bool sensor, C
     }
 }
 
-bool PhysicsState::StillLive(const Delivery& event, const Weak<Collider2D>& own,
-                             const Weak<Collider2D>& other, std::uint64_t& checked) {
-    if (event.kind == EventKind::Exit) return own.Get() && other.Get();
-    if (!own.IsLive() || !other.IsLive()) return false;
-    if (_epoch == checked) return true;
+bool PhysicsState::StillLive(const Delivery& event, const EventSide& own, const EventSide& other,
+                             std::uint64_t& checked) {
+    if (event.kind == EventKind::Exit) return own.Current() && other.Current();
+    // Nothing left or had its pairs ended since the pair was last found touching: both colliders
+    // are still attached, and only a destruction marked since stops the delivery.
+    if (_epoch == checked) return !own.collider->IsDestroying() && !other.collider->IsDestroying();
     checked = _epoch;
-    return PairLive(*event.key, own, other);
+    return TouchingPair(*event.key) && Live(own.collider) && Live(other.collider);
 }
 
 bool PhysicsState::DeliverSide(const Delivery& event, bool ownIsLow, TouchSource& touch,
                                Collision2D& collision) {
     const EventSide& ownSide = ownIsLow ? event.low : event.high;
     const EventSide& otherSide = ownIsLow ? event.high : event.low;
-    const Weak<Collider2D>& own = *ownSide.collider;
-    const Weak<Collider2D>& other = *otherSide.collider;
-    Collider2D* ownCollider = own.Get();
-    Collider2D* otherCollider = other.Get();
+    Collider2D* ownCollider = ownSide.Current();
+    Collider2D* otherCollider = otherSide.Current();
     if (!ownCollider || !otherCollider) return false;
     // Live as the side begins (the event's checks or the last side's answer): only a hook can
     // change that, so the checks follow each call.
@@ -993,24 +1005,31 @@ bool PhysicsState::DeliverSide(const Delivery& event, bool ownIsLow, TouchSource
             if (exit && (object->IsDestroying() || !object->ActiveInHierarchy())) break;
             if (component->IsDestroying() || !component->IsEnabled()) continue;
             CallHook(*component, event.kind, event.sensor, *otherCollider, collision);
-            if (!StillLive(event, own, other, checked)) return false;
-            otherCollider = other.Get();
+            if (!StillLive(event, ownSide, otherSide, checked)) return false;
+            otherCollider = otherSide.Current();
         }
     }
     return true;
 }
 
-Vec2 PhysicsState::RelativeVelocity(const Weak<Collider2D>& low, const Weak<Collider2D>& high) const {
-    const Collider2D* l = low.Get();
-    const Collider2D* h = high.Get();
+Vec2 PhysicsState::RelativeVelocity(const TouchSource& touch) {
+    const Collider2D* l = nullptr;
+    const Collider2D* h = nullptr;
+    if (!touch.key) {
+        l = touch.low->Get();
+        h = touch.high->Get();
+    } else if (const ContactPair* pair = TouchingPair(*touch.key)) {
+        l = pair->low.Peek();
+        h = pair->high.Peek();
+    }
     return (h ? VelocityOf(*h) : Vec2{}) - (l ? VelocityOf(*l) : Vec2{});
 }
 
 void PhysicsState::ReadTouch(TouchSource& touch) {
-    const Collider2D* low = touch.low->Get();
-    const Collider2D* high = touch.high->Get();
-    ContactPair* pair = touch.key ? _pairs.Find(*touch.key) : nullptr;
-    if (!pair || !low || !high || !low->IsAttached()) return;
+    ContactPair* pair = touch.key ? TouchingPair(*touch.key) : nullptr;
+    if (!pair) return;
+    const Collider2D* low = pair->low.Peek();
+    const Collider2D* high = pair->high.Peek();
     if (low->_slot->drop || high->_slot->drop) {
         ReadDropTouch(touch, *low, *high);
         return;
@@ -1048,7 +1067,7 @@ void TouchSource::Fill(const Collision2D& collision) {
     }
     if (!velocityKnown) {
         velocityKnown = true;
-        relativeVelocity = state->RelativeVelocity(*low, *high);
+        relativeVelocity = state->RelativeVelocity(*this);
     }
     float towardsOwn = collision._ownIsLow ? 1.0f : -1.0f;
     collision._pointCount = pointCount;

@@ -58,7 +58,8 @@ struct Drops : ::testing::Test {
             Vec2 at = d->Position().XY();
             int sure = 0, maybe = 0;
             for (GameObject* e : drops) {
-                if (!e || e == d || !e->ActiveInHierarchy() || !PhysicsScene::BodyOf(*e).Simulated()) continue;
+                if (!e || e == d || !e->ActiveInHierarchy() || !PhysicsScene::BodyOf(*e).Simulated())
+                    continue;
                 float gap = Vec2::Distance(at, e->Position().XY()) - 2 * RADIUS;
                 sure += gap < -hair;
                 maybe += gap < hair;
@@ -175,6 +176,46 @@ TEST_F(Drops, ContactsAndTriggersReachBothSidesAsForAnyCollider) {
     // Leaving the simulation tells the exits at once.
     PhysicsScene::BodyOf(b).SetSimulated(false);
     EXPECT_EQ(pa.Count("CollisionExit", "drop"), pa.Count("CollisionEnter", "drop"));
+}
+
+// Handlers of drops' stays end pairs of the same delivery, at either end of a row: the pairs they
+// end hear their exits at once, what they read of an ended touch is empty, and the other pairs go on.
+TEST_F(Drops, StayHandlersThatEndPairsMidDeliveryStopOnlyThosePairs) {
+    Container();
+    std::vector<GameObject*> drops = Rows(3);
+    scene.Steps(10);
+    Probe& left = PhysicsScene::ProbeOf(*drops.front());
+    Probe& right = PhysicsScene::ProbeOf(*drops[drops.size() / 3 - 1]);  // the first row's last
+    ASSERT_GT(left.Count("CollisionStay", "drop"), 0);
+    ASSERT_GT(right.Count("CollisionStay", "drop"), 0);
+
+    // One handler deactivates the other drop, so its pairs end at once, this one among them; the
+    // other marks the other drop for destruction at the end of the frame.
+    GameObject* deactivated = nullptr;
+    GameObject* destroyed = nullptr;
+    int pointsAfter = -1;
+    left.onCollisionStay = [&](const engine::Collision2D& c) {
+        if (deactivated || c.gameObject->Name() != "drop") return;
+        deactivated = c.gameObject;
+        deactivated->SetActive(false);
+        pointsAfter = c.PointCount();
+    };
+    right.onCollisionStay = [&](const engine::Collision2D& c) {
+        if (destroyed || c.gameObject->Name() != "drop") return;
+        destroyed = c.gameObject;
+        scene.world.Destroy(destroyed);
+    };
+    const int staysBefore = left.Count("CollisionStay") + right.Count("CollisionStay");
+    scene.Steps(1);
+    ASSERT_NE(deactivated, nullptr);
+    ASSERT_NE(destroyed, nullptr);
+    EXPECT_EQ(pointsAfter, 0);
+    std::replace(drops.begin(), drops.end(), destroyed, static_cast<GameObject*>(nullptr));
+    EXPECT_EQ(OpenContactMismatches(drops), 0);
+
+    scene.Steps(2);
+    EXPECT_GT(left.Count("CollisionStay") + right.Count("CollisionStay"), staysBefore + 2);
+    EXPECT_EQ(OpenContactMismatches(drops), 0);
 }
 
 TEST_F(Drops, LayersDecideWhatMeetsAndAMovedLayerHandsTheDropToBox2D) {

@@ -23,7 +23,9 @@ struct Probe : engine::Component {
     void OnCollisionEnter2D(const engine::Collision2D& c) override {
         Collision("CollisionEnter", c, onCollisionEnter);
     }
-    void OnCollisionStay2D(const engine::Collision2D& c) override { Collision("CollisionStay", c, nullptr); }
+    void OnCollisionStay2D(const engine::Collision2D& c) override {
+        Collision("CollisionStay", c, onCollisionStay);
+    }
     void OnCollisionExit2D(const engine::Collision2D& c) override { Collision("CollisionExit", c, nullptr); }
     void OnTriggerEnter2D(engine::Collider2D& other) override {
         Trigger("TriggerEnter", other, onTriggerEnter);
@@ -44,6 +46,7 @@ struct Probe : engine::Component {
 
     std::vector<Event> events;
     std::function<void(const engine::Collision2D&)> onCollisionEnter;
+    std::function<void(const engine::Collision2D&)> onCollisionStay;
     std::function<void(engine::Collider2D&)> onTriggerEnter;
 
 private:
