@@ -41,6 +41,9 @@ struct DropLayout {
     DropPhase phase = DropPhase::Pile;
     int count = 1000;
     DropMaterial material;
+    // The engine's contact handlers return at once: a profile's control, the engine's layer without
+    // the game's own work on each contact.
+    bool idleHandlers = false;
 
     // Drop centres: the pile in staggered rows just apart, bottom up; the fall in a looser grid with
     // a little jitter so the columns do not stack like coins.

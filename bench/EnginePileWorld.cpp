@@ -31,6 +31,7 @@ class ContactHandler : public engine::Component {
 public:
     int Type = 1;
     int Touches = 0;
+    bool Idle = false;
 
     // As the game's drop does when it joins: it ignores its contacts from then on and asks for no
     // more stays.
@@ -46,7 +47,7 @@ public:
 
 private:
     void Touch(engine::GameObject& other) {
-        if (_switch) return;
+        if (_switch || Idle) return;
         if (!(GetGameObject().LocalPosition().y < LEFT_SOURCE_DEPTH)) return;
         if (!other.CompareTag(TagName::WATER_DROP)) return;
         ContactHandler* drop = other.GetComponent<ContactHandler>();
@@ -126,6 +127,7 @@ private:
             circle.SetFriction(layout.material.friction);
             circle.SetBounciness(layout.material.bounciness);
             auto& handler = drop.AddComponent<ContactHandler>();
+            handler.Idle = layout.idleHandlers;
             if (layout.phase == DropPhase::Pile) handler.MarkJoined();
         }
     }

@@ -291,6 +291,11 @@ bool ProfilePhysics(const std::string& workload, const BenchOptions& options) {
     if (a == std::string::npos || b == a) return false;
     std::string kindName = workload.substr(0, a), phaseName = workload.substr(b + 1);
     DropLayout layout;
+    // The engine's world with handlers that do nothing: what its layer costs without the game's work.
+    if (kindName == "engine-idle") {
+        layout.idleHandlers = true;
+        kindName = KindName(PileWorldKind::Engine);
+    }
     layout.count = std::atoi(workload.substr(a + 1, b - a - 1).c_str());
     if (layout.count <= 0 || (phaseName != "pile" && phaseName != "fall")) return false;
     layout.phase = phaseName == "pile" ? DropPhase::Pile : DropPhase::Fall;

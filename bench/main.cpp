@@ -24,8 +24,9 @@ void Usage() {
                  "  --game    the game executable for start-up, memory and fast-mode figures\n"
                  "            (default: app/huefall in the same build folder)\n"
                  "  --profile WHAT  runs one workload for a profiler and prints nothing else:\n"
-                 "            physics:KIND:DROPS:PHASE (KIND engine, box2d-defaults, matched;\n"
-                 "            PHASE pile or fall), frame, liquid\n"
+                 "            physics:KIND:DROPS:PHASE (KIND engine, box2d-defaults, matched, or\n"
+                 "            engine-idle: the engine with handlers that do nothing; PHASE pile or\n"
+                 "            fall), frame, liquid\n"
                  "  --split   with a physics --profile: print one line of medians over its worlds,\n"
                  "            the step, all but the drop solver, drops in and out, events (ms)\n";
 }

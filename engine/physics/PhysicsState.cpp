@@ -901,7 +901,8 @@ ContactPair* PhysicsState::TouchingPair(const PairKey& key, std::size_t hint) {
 
 void PhysicsState::Deliver(const Delivery& event, TouchSource& touch, Collision2D& collision) {
     // Rigidbodies and objects are reached through raw pointers: they cannot be freed while the
-    // colliders below or on them are alive, and the colliders' weak references are checked first.
+    // colliders below or on them are alive, which the pair's touching (an Exit: the colliders' weak
+    // references) vouches for.
     touch.Begin(event.key, event.low.weak, event.high.weak, event.relativeVelocity);
     // Both sides' handlers get the one description in turn, each side setting its own view.
     for (int side = 0; side < 2; ++side) {
