@@ -374,6 +374,9 @@ private:
     // colliders live and, once the epoch moved, the pair still in the table and touching.
     bool StillLive(const Delivery& event, const EventSide& own, const EventSide& other,
                    std::uint64_t& checked);
+    // The same once something left or had its pairs ended since the last check.
+    bool StillLiveAfterChange(const Delivery& event, const EventSide& own, const EventSide& other,
+                              std::uint64_t& checked);
     // The pair an Enter or Stay is for, while it is in the table and touching.
     ContactPair* TouchingPair(const PairKey& key, std::size_t hint = ~std::size_t{0});
     // The one hook of the component that the event names.

@@ -955,12 +955,18 @@ void PhysicsState::CallHook(Component& component, EventKind kind, bool sensor, C
     }
 }
 
-bool PhysicsState::StillLive(const Delivery& event, const EventSide& own, const EventSide& other,
-                             std::uint64_t& checked) {
-    if (event.kind == EventKind::Exit) return own.Current() && other.Current();
+inline bool PhysicsState::StillLive(const Delivery& event, const EventSide& own, const EventSide& other,
+                                    std::uint64_t& checked) {
     // Nothing left or had its pairs ended since the pair was last found touching: both colliders
     // are still attached, and only a destruction marked since stops the delivery.
-    if (_epoch == checked) return !own.collider->IsDestroying() && !other.collider->IsDestroying();
+    if (_epoch == checked && event.kind != EventKind::Exit)
+        return !own.collider->IsDestroying() && !other.collider->IsDestroying();
+    return StillLiveAfterChange(event, own, other, checked);
+}
+
+bool PhysicsState::StillLiveAfterChange(const Delivery& event, const EventSide& own, const EventSide& other,
+                                        std::uint64_t& checked) {
+    if (event.kind == EventKind::Exit) return own.Current() && other.Current();
     checked = _epoch;
     return TouchingPair(*event.key) && Live(own.collider) && Live(other.collider);
 }
