@@ -30,6 +30,7 @@ void PhysicsState::RecordDropTouches() {
     }
     _dropTouching = _contactsNow.total;
     _contactsNow.ids = _dropIds;
+    _contactsNow.colliders = _dropColliders;
     std::swap(_contactsNow, _contactsBefore);
     _dropContactsStale = false;
 }
@@ -68,11 +69,11 @@ void PhysicsState::ListDropContacts() {
                 std::uint64_t b = _dropIds[static_cast<std::size_t>(t.b)];
                 int owner = a < b ? t.a : t.b;
                 int other = a < b ? t.b : t.a;
-                list(owner, {a < b ? b : a, _dropColliders[static_cast<std::size_t>(other)], other, false});
+                list(owner, {a < b ? b : a, other, false});
             }
             for (const DropTouch& t : _dropSolver.ObstacleTouches()) {
                 Collider2D* collider = _obstacleColliders[static_cast<std::size_t>(t.b)];
-                list(t.a, {collider->Id(), collider, t.b, true});
+                list(t.a, {collider->Id(), t.b, true});
             }
         }
         for (const OwnedContact& c : _kept) list(c.owner, c.contact);
@@ -110,7 +111,7 @@ void PhysicsState::RecordAgainstTable(int touchingBefore) {
                 int index = other->_slot->drop && other->_slot->body->dropRound == _dropRound
                                 ? other->_slot->body->dropIndex
                                 : -1;
-                _kept.push_back({body.dropIndex, {other->Id(), other, index, !other->_slot->drop}});
+                _kept.push_back({body.dropIndex, {other->Id(), index, !other->_slot->drop}});
                 continue;
             }
         }
@@ -163,8 +164,12 @@ void PhysicsState::RecordChangesOf(int drop, int before) {
     for (int k = lastBegin; k < lastEnd; ++k) {
         DropContact c = last.slots[static_cast<std::size_t>(k)];
         if (listedIn(now.slots, nowBegin, nowEnd, c.other)) continue;
-        if (KeptAsleep(drop, c) || (!c.obstacle && StillClose(drop, c.collider))) {
-            c.index = c.obstacle ? -1 : c.collider->_slot->body->dropIndex;
+        // A drop's collider is the last report's; an obstacle's is not needed to keep it.
+        const Collider2D* other = c.obstacle || c.index < 0
+                                      ? nullptr
+                                      : _contactsBefore.colliders[static_cast<std::size_t>(c.index)];
+        if (KeptAsleep(drop, c, other) || (!c.obstacle && StillClose(drop, other))) {
+            c.index = c.obstacle ? -1 : other->_slot->body->dropIndex;
             _kept.push_back({drop, c});
         } else {
             EndDropContact(_dropIds[static_cast<std::size_t>(drop)], c);
@@ -186,9 +191,15 @@ bool PhysicsState::SleptThisStep(const Collider2D* collider) const {
     return index >= 0 && _drops[static_cast<std::size_t>(index)].asleep;
 }
 
-bool PhysicsState::KeptAsleep(int drop, const DropContact& contact) const {
+bool PhysicsState::KeptAsleep(int drop, const DropContact& contact, const Collider2D* other) const {
     if (!_drops[static_cast<std::size_t>(drop)].asleep) return false;
-    return contact.obstacle || SleptThisStep(contact.collider);
+    return contact.obstacle || SleptThisStep(other);
+}
+
+// The collider a contact of this report names.
+Collider2D* PhysicsState::ColliderNow(const DropContact& contact) const {
+    const auto& colliders = contact.obstacle ? _obstacleColliders : _dropColliders;
+    return colliders[static_cast<std::size_t>(contact.index)];
 }
 
 // Two drops of this step (drop < 0: none) within the distance that keeps their touch.
@@ -215,10 +226,11 @@ void PhysicsState::BeginDropContact(int drop, const DropContact& contact) {
     Collider2D& own = *_dropColliders[static_cast<std::size_t>(drop)];
     if (contact.obstacle) {
         const SolverObstacle& o = _obstacles[static_cast<std::size_t>(contact.index)];
-        TouchFromDrops(own, *contact.collider, o.sensor, ToUnits(o.body->GetLinearVelocity() - d.velocity));
+        TouchFromDrops(own, *ColliderNow(contact), o.sensor,
+                       ToUnits(o.body->GetLinearVelocity() - d.velocity));
     } else {
         const SolverDrop& other = _drops[static_cast<std::size_t>(contact.index)];
-        TouchFromDrops(own, *contact.collider, false, ToUnits(other.velocity - d.velocity));
+        TouchFromDrops(own, *ColliderNow(contact), false, ToUnits(other.velocity - d.velocity));
     }
 }
 

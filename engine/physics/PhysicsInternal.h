@@ -320,7 +320,8 @@ private:
     int DropIndexOf(const Collider2D* collider) const;
     bool SleptThisStep(const Collider2D* collider) const;
     bool StillClose(int drop, const Collider2D* other) const;
-    bool KeptAsleep(int drop, const DropContact& contact) const;
+    bool KeptAsleep(int drop, const DropContact& contact, const Collider2D* other) const;
+    Collider2D* ColliderNow(const DropContact& contact) const;
     void BeginDropContact(int drop, const DropContact& contact);
     void EndDropContact(std::uint64_t ownerId, const DropContact& contact);
     void TouchFromDrops(Collider2D& a, Collider2D& b, bool sensor, Vec2 relativeVelocity);
@@ -428,9 +429,8 @@ private:
     // aside such a pair (a collider leaving or rebuilt): the next report then checks every touch
     // against the table.
     struct DropContact {
-        std::uint64_t other = 0;         // the other collider's id
-        Collider2D* collider = nullptr;  // the other collider
-        int index = -1;                  // the other drop or the obstacle, in the report's vectors
+        std::uint64_t other = 0;  // the other collider's id
+        int index = -1;           // the other drop or the obstacle, in the report's vectors
         bool obstacle = false;
     };
     struct OwnedContact {
@@ -442,7 +442,8 @@ private:
         int width = 8;
         std::vector<std::uint16_t> count;
         std::vector<DropContact> slots;
-        std::vector<std::uint64_t> ids;  // each drop's collider id
+        std::vector<std::uint64_t> ids;      // each drop's collider id
+        std::vector<Collider2D*> colliders;  // and the collider
         int total = 0;
         int Begin(int drop) const { return drop * width; }
         int End(int drop) const { return drop * width + count[static_cast<std::size_t>(drop)]; }
