@@ -347,8 +347,9 @@ private:
     void DeliverExit(const PairEvent& event, ContactPair& pair, TouchSource& touch, Collision2D& collision);
     // One side of an event: its collider, its rigidbody (null: none) and, when known, that
     // rigidbody's object. An Enter's or Stay's collider is its pair's: while the pair is in the table
-    // and touching, both colliders are attached, so the pointer holds and needs no liveness token.
-    // An Exit's pair is gone: its colliders are reached through weak references.
+    // and touching, both colliders are attached, so the pointer holds and needs no liveness token
+    // (DeliverablePair asks the tokens only for a pair set aside meanwhile). An Exit's pair is gone:
+    // its colliders are reached through weak references.
     struct EventSide {
         Collider2D* collider;
         const Weak<Collider2D>* weak;  // an Exit's; null otherwise
@@ -372,14 +373,15 @@ private:
     // Calls the hooks of the own side's objects; false when the pair stopped being live meanwhile.
     bool DeliverSide(const Delivery& event, bool ownIsLow, TouchSource& touch, Collision2D& collision);
     // After a hook ran: whether the pair can still be delivered. An Enter or Stay needs both
-    // colliders live and, once the epoch moved, the pair still in the table and touching.
+    // colliders live and, once the epoch moved, the pair still deliverable.
     bool StillLive(const Delivery& event, const EventSide& own, const EventSide& other,
                    std::uint64_t& checked);
     // The same once something left or had its pairs ended since the last check.
     bool StillLiveAfterChange(const Delivery& event, const EventSide& own, const EventSide& other,
                               std::uint64_t& checked);
-    // The pair an Enter or Stay is for, while it is in the table and touching.
-    ContactPair* TouchingPair(const PairKey& key, std::size_t hint = ~std::size_t{0});
+    // The pair an Enter or Stay is for, while both its colliders are still here: touching (both are
+    // then attached), or set aside by a rebuild with both alive, which their tokens tell.
+    ContactPair* DeliverablePair(const PairKey& key, std::size_t hint = ~std::size_t{0});
     // The one hook of the component that the event names.
     static void CallHook(Component& component, EventKind kind, bool sensor, Collider2D& other,
                          Collision2D& collision);

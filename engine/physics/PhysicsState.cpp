@@ -831,12 +831,13 @@ void PhysicsState::DeliverEvents() {
             DeliverExit(event, *pair, touch, collision);
             continue;
         }
-        // Touching, so both colliders are attached (a handler may have set the pair aside since it
-        // was queued).
-        if (pair->touching == 0) continue;
+        // An Enter needs its pair touching, and then both colliders are attached. A Stay may find its
+        // pair set aside since it was queued (a handler rebuilt a collider): their tokens tell
+        // whether the colliders are still here.
+        bool enter = event.kind == EventKind::Enter;
+        if (pair->touching == 0 && (enter || !pair->low.Get() || !pair->high.Get())) continue;
         Collider2D* low = pair->low.Peek();
         Collider2D* high = pair->high.Peek();
-        bool enter = event.kind == EventKind::Enter;
         if (enter == (pair->told != 0) || !live(low) || !live(high)) continue;
         Deliver({event.kind,
                  pair->sensor,
@@ -894,9 +895,10 @@ void PhysicsState::DeliverExits(std::vector<PendingExit>& exits) {
                 touch, collision);
 }
 
-ContactPair* PhysicsState::TouchingPair(const PairKey& key, std::size_t hint) {
+ContactPair* PhysicsState::DeliverablePair(const PairKey& key, std::size_t hint) {
     ContactPair* pair = _pairs.Find(key, hint);
-    return pair && pair->touching > 0 ? pair : nullptr;
+    if (!pair || pair->touching > 0) return pair;
+    return pair->low.Get() && pair->high.Get() ? pair : nullptr;
 }
 
 void PhysicsState::Deliver(const Delivery& event, TouchSource& touch, Collision2D& collision) {
@@ -911,7 +913,7 @@ void PhysicsState::Deliver(const Delivery& event, TouchSource& touch, Collision2
         if (event.kind == EventKind::Enter) {
             // The pair was live when its delivery began, and each side's delivery tells whether it
             // still is: the side not yet told of an ended pair never hears of it.
-            ContactPair* pair = _pairs.Find(*event.key, event.hint);
+            ContactPair* pair = DeliverablePair(*event.key, event.hint);
             if (!pair) return;
             pair->told |= bit;
         } else if (!(event.told & bit)) {
@@ -968,7 +970,7 @@ bool PhysicsState::StillLiveAfterChange(const Delivery& event, const EventSide& 
                                         std::uint64_t& checked) {
     if (event.kind == EventKind::Exit) return own.Current() && other.Current();
     checked = _epoch;
-    return TouchingPair(*event.key) && Live(own.collider) && Live(other.collider);
+    return DeliverablePair(*event.key) && Live(own.collider) && Live(other.collider);
 }
 
 bool PhysicsState::DeliverSide(const Delivery& event, bool ownIsLow, TouchSource& touch,
@@ -1025,7 +1027,7 @@ Vec2 PhysicsState::RelativeVelocity(const TouchSource& touch) {
     if (!touch.key) {
         l = touch.low->Get();
         h = touch.high->Get();
-    } else if (const ContactPair* pair = TouchingPair(*touch.key)) {
+    } else if (const ContactPair* pair = DeliverablePair(*touch.key)) {
         l = pair->low.Peek();
         h = pair->high.Peek();
     }
@@ -1033,10 +1035,11 @@ Vec2 PhysicsState::RelativeVelocity(const TouchSource& touch) {
 }
 
 void PhysicsState::ReadTouch(TouchSource& touch) {
-    ContactPair* pair = touch.key ? TouchingPair(*touch.key) : nullptr;
+    ContactPair* pair = touch.key ? DeliverablePair(*touch.key) : nullptr;
     if (!pair) return;
     const Collider2D* low = pair->low.Peek();
     const Collider2D* high = pair->high.Peek();
+    if (!low->IsAttached() || !high->IsAttached()) return;
     if (low->_slot->drop || high->_slot->drop) {
         ReadDropTouch(touch, *low, *high);
         return;

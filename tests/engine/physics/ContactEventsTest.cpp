@@ -248,6 +248,24 @@ TEST(ContactEvents, RebuildingShapesKeepsATouchThatGoesOnAndEndsOneThatDoesNot) 
     EXPECT_EQ(probe.Count("CollisionEnter"), 2);
 }
 
+// A handler that rebuilds a collider sets its pairs aside until the next step tells whether they
+// still touch; the event being delivered still reaches the other side, and the touch carries on.
+TEST(ContactEvents, AnEnterHandlerThatRebuildsTheOtherColliderStillTellsItsSide) {
+    PhysicsScene scene;
+    GameObject& floor = scene.Box("floor", {0, 0}, {10, 1});  // older than the ball: told first
+    GameObject& ball = scene.Ball("ball", {0, 1.0f});
+    auto& circle = *ball.GetComponent<engine::CircleCollider2D>();
+    PhysicsScene::ProbeOf(floor).onCollisionEnter = [&](const engine::Collision2D&) {
+        circle.SetRadius(0.52f);
+    };
+    Probe& probe = PhysicsScene::ProbeOf(ball);
+    scene.Steps(10);
+    EXPECT_EQ(probe.Count("CollisionEnter", "floor"), 1);
+    EXPECT_GE(probe.Count("CollisionStay", "floor"), 5);
+    EXPECT_EQ(probe.Count("CollisionExit"), 0);
+    EXPECT_EQ(PhysicsScene::ProbeOf(floor).Count("CollisionEnter"), 1);
+}
+
 TEST(ContactEvents, EventsAlsoReachTheRigidbodysObjectWhenTheColliderSitsOnAChild) {
     PhysicsScene scene;
     GameObject& floor = scene.Box("floor", {0, 0}, {10, 1});
