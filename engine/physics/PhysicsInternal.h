@@ -382,6 +382,7 @@ private:
     // The pair an Enter or Stay is for, while both its colliders are still here: touching (both are
     // then attached), or set aside by a rebuild with both alive, which their tokens tell.
     ContactPair* DeliverablePair(const PairKey& key, std::size_t hint = ~std::size_t{0});
+    static bool Deliverable(const ContactPair& pair);
     // The one hook of the component that the event names.
     static void CallHook(Component& component, EventKind kind, bool sensor, Collider2D& other,
                          Collision2D& collision);

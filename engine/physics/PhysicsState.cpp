@@ -831,11 +831,10 @@ void PhysicsState::DeliverEvents() {
             DeliverExit(event, *pair, touch, collision);
             continue;
         }
-        // An Enter needs its pair touching, and then both colliders are attached. A Stay may find its
-        // pair set aside since it was queued (a handler rebuilt a collider): their tokens tell
-        // whether the colliders are still here.
+        // An Enter needs its pair touching; a Stay may find it set aside since it was queued (a
+        // handler rebuilt a collider), and delivered while both colliders are still here.
         bool enter = event.kind == EventKind::Enter;
-        if (pair->touching == 0 && (enter || !pair->low.Get() || !pair->high.Get())) continue;
+        if (enter ? pair->touching == 0 : !Deliverable(*pair)) continue;
         Collider2D* low = pair->low.Peek();
         Collider2D* high = pair->high.Peek();
         if (enter == (pair->told != 0) || !live(low) || !live(high)) continue;
@@ -895,10 +894,13 @@ void PhysicsState::DeliverExits(std::vector<PendingExit>& exits) {
                 touch, collision);
 }
 
+bool PhysicsState::Deliverable(const ContactPair& pair) {
+    return pair.touching > 0 || (pair.low.Get() && pair.high.Get());
+}
+
 ContactPair* PhysicsState::DeliverablePair(const PairKey& key, std::size_t hint) {
     ContactPair* pair = _pairs.Find(key, hint);
-    if (!pair || pair->touching > 0) return pair;
-    return pair->low.Get() && pair->high.Get() ? pair : nullptr;
+    return pair && Deliverable(*pair) ? pair : nullptr;
 }
 
 void PhysicsState::Deliver(const Delivery& event, TouchSource& touch, Collision2D& collision) {
