@@ -358,7 +358,6 @@ private:
         Collider2D* Current() const { return weak ? weak->Get() : collider; }
     };
     struct Delivery {
-        EventKind kind;
         bool sensor;
         const PairKey* key;  // an Enter's or Stay's pair; null for an Exit
         std::size_t hint;    // where the pair is in the table
@@ -369,14 +368,17 @@ private:
     };
     // Tells both sides in turn, the low id's first. An Enter or Stay needs the pair to still be in the
     // table and both colliders live before each call; an Exit goes to the sides in `told`.
+    template <EventKind K>
     void Deliver(const Delivery& event, TouchSource& touch, Collision2D& collision);
     // Calls the hooks of the own side's objects; false when the pair stopped being live meanwhile.
+    template <EventKind K>
     bool DeliverSide(const Delivery& event, bool ownIsLow, TouchSource& touch, Collision2D& collision);
     // After a hook ran: whether the pair can still be delivered. An Enter or Stay needs both
-    // colliders live and, once the epoch moved, the pair still deliverable.
+    // colliders live and, once the epoch moved, the pair still deliverable; an Exit, both still here.
+    template <EventKind K>
     bool StillLive(const Delivery& event, const EventSide& own, const EventSide& other,
                    std::uint64_t& checked);
-    // The same once something left or had its pairs ended since the last check.
+    // An Enter's or Stay's check once something left or had its pairs ended since the last one.
     bool StillLiveAfterChange(const Delivery& event, const EventSide& own, const EventSide& other,
                               std::uint64_t& checked);
     // The pair an Enter or Stay is for, while both its colliders are still here: touching (both are
@@ -384,8 +386,8 @@ private:
     ContactPair* DeliverablePair(const PairKey& key, std::size_t hint = ~std::size_t{0});
     static bool Deliverable(const ContactPair& pair);
     // The one hook of the component that the event names.
-    static void CallHook(Component& component, EventKind kind, bool sensor, Collider2D& other,
-                         Collision2D& collision);
+    template <EventKind K>
+    static void CallHook(Component& component, bool sensor, Collider2D& other, Collision2D& collision);
 
 public:
     // For TouchSource: the pair's contact points and normal, and the bodies' relative velocity.

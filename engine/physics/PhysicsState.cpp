@@ -838,15 +838,17 @@ void PhysicsState::DeliverEvents() {
         Collider2D* low = pair->low.Peek();
         Collider2D* high = pair->high.Peek();
         if (enter == (pair->told != 0) || !live(low) || !live(high)) continue;
-        Deliver({event.kind,
-                 pair->sensor,
-                 &event.key,
-                 _pairs.IndexOf(*pair),
-                 pair->told,
-                 {low, nullptr, pair->lowBody->rigidbody, pair->lowBody->object},
-                 {high, nullptr, pair->highBody->rigidbody, pair->highBody->object},
-                 enter ? &event.relativeVelocity : nullptr},
-                touch, collision);
+        Delivery delivery{pair->sensor,
+                          &event.key,
+                          _pairs.IndexOf(*pair),
+                          pair->told,
+                          {low, nullptr, pair->lowBody->rigidbody, pair->lowBody->object},
+                          {high, nullptr, pair->highBody->rigidbody, pair->highBody->object},
+                          enter ? &event.relativeVelocity : nullptr};
+        if (enter)
+            Deliver<EventKind::Enter>(delivery, touch, collision);
+        else
+            Deliver<EventKind::Stay>(delivery, touch, collision);
     }
     _events.clear();
 }
@@ -867,15 +869,14 @@ void PhysicsState::DeliverExit(const PairEvent& event, ContactPair& pair, TouchS
     Collider2D* l = low.Get();
     Collider2D* h = high.Get();
     if (!told || !l || !h) return;
-    Deliver({EventKind::Exit,
-             sensor,
-             nullptr,
-             0,
-             told,
-             {l, &low, l->AttachedRigidbody(), nullptr},
-             {h, &high, h->AttachedRigidbody(), nullptr},
-             nullptr},
-            touch, collision);
+    Deliver<EventKind::Exit>({sensor,
+                              nullptr,
+                              0,
+                              told,
+                              {l, &low, l->AttachedRigidbody(), nullptr},
+                              {h, &high, h->AttachedRigidbody(), nullptr},
+                              nullptr},
+                             touch, collision);
 }
 
 void PhysicsState::DeliverExits(std::vector<PendingExit>& exits) {
@@ -883,15 +884,14 @@ void PhysicsState::DeliverExits(std::vector<PendingExit>& exits) {
     TouchSource touch;
     touch.state = this;
     for (PendingExit& exit : exits)
-        Deliver({EventKind::Exit,
-                 exit.sensor,
-                 nullptr,
-                 0,
-                 exit.told,
-                 {nullptr, &exit.low, exit.lowBody.Get(), nullptr},
-                 {nullptr, &exit.high, exit.highBody.Get(), nullptr},
-                 &exit.relativeVelocity},
-                touch, collision);
+        Deliver<EventKind::Exit>({exit.sensor,
+                                  nullptr,
+                                  0,
+                                  exit.told,
+                                  {nullptr, &exit.low, exit.lowBody.Get(), nullptr},
+                                  {nullptr, &exit.high, exit.highBody.Get(), nullptr},
+                                  &exit.relativeVelocity},
+                                 touch, collision);
 }
 
 bool PhysicsState::Deliverable(const ContactPair& pair) {
@@ -903,6 +903,9 @@ ContactPair* PhysicsState::DeliverablePair(const PairKey& key, std::size_t hint)
     return pair && Deliverable(*pair) ? pair : nullptr;
 }
 
+// Each kind of event has its own copy of the delivery below, so a Stay, the bulk of them, takes no
+// branch that only an Enter or an Exit needs.
+template <PhysicsState::EventKind K>
 void PhysicsState::Deliver(const Delivery& event, TouchSource& touch, Collision2D& collision) {
     // Rigidbodies and objects are reached through raw pointers: they cannot be freed while the
     // colliders below or on them are alive, which the pair's touching (an Exit: the colliders' weak
@@ -912,7 +915,7 @@ void PhysicsState::Deliver(const Delivery& event, TouchSource& touch, Collision2
     for (int side = 0; side < 2; ++side) {
         bool lowSide = side == 0;
         std::uint8_t bit = lowSide ? TOLD_LOW : TOLD_HIGH;
-        if (event.kind == EventKind::Enter) {
+        if constexpr (K == EventKind::Enter) {
             // The pair was live when its delivery began, and each side's delivery tells whether it
             // still is: the side not yet told of an ended pair never hears of it.
             ContactPair* pair = DeliverablePair(*event.key, event.hint);
@@ -920,63 +923,50 @@ void PhysicsState::Deliver(const Delivery& event, TouchSource& touch, Collision2
             pair->told |= bit;
         } else if (!(event.told & bit)) {
             continue;
-        } else if (event.kind == EventKind::Stay &&
-                   !(lowSide ? event.low : event.high).collider->_stayEvents) {
+        } else if (K == EventKind::Stay && !(lowSide ? event.low : event.high).collider->_stayEvents) {
             continue;
         }
-        if (!DeliverSide(event, lowSide, touch, collision)) return;
+        if (!DeliverSide<K>(event, lowSide, touch, collision)) return;
     }
 }
 
-void PhysicsState::CallHook(Component& component, EventKind kind, bool sensor, Collider2D& other,
-                            Collision2D& collision) {
+template <PhysicsState::EventKind K>
+void PhysicsState::CallHook(Component& component, bool sensor, Collider2D& other, Collision2D& collision) {
     if (sensor) {
-        switch (kind) {
-            case EventKind::Enter:
-                component.OnTriggerEnter2D(other);
-                return;
-            case EventKind::Stay:
-                component.OnTriggerStay2D(other);
-                return;
-            case EventKind::Exit:
-                component.OnTriggerExit2D(other);
-                return;
-        }
+        if constexpr (K == EventKind::Enter) component.OnTriggerEnter2D(other);
+        if constexpr (K == EventKind::Stay) component.OnTriggerStay2D(other);
+        if constexpr (K == EventKind::Exit) component.OnTriggerExit2D(other);
         return;
     }
     collision.collider = &other;
     collision.gameObject = &other.GetGameObject();
-    switch (kind) {
-        case EventKind::Enter:
-            component.OnCollisionEnter2D(collision);
-            return;
-        case EventKind::Stay:
-            component.OnCollisionStay2D(collision);
-            return;
-        case EventKind::Exit:
-            component.OnCollisionExit2D(collision);
-            return;
-    }
+    if constexpr (K == EventKind::Enter) component.OnCollisionEnter2D(collision);
+    if constexpr (K == EventKind::Stay) component.OnCollisionStay2D(collision);
+    if constexpr (K == EventKind::Exit) component.OnCollisionExit2D(collision);
 }
 
-inline bool PhysicsState::StillLive(const Delivery& event, const EventSide& own, const EventSide& other,
-                                    std::uint64_t& checked) {
-    // Nothing left or had its pairs ended since the pair was last found touching: both colliders
-    // are still attached, and only a destruction marked since stops the delivery.
-    if (_epoch == checked && event.kind != EventKind::Exit)
-        return !own.collider->IsDestroying() && !other.collider->IsDestroying();
-    return StillLiveAfterChange(event, own, other, checked);
+template <PhysicsState::EventKind K>
+bool PhysicsState::StillLive(const Delivery& event, const EventSide& own, const EventSide& other,
+                             std::uint64_t& checked) {
+    if constexpr (K == EventKind::Exit) {
+        return own.Current() && other.Current();
+    } else {
+        // Nothing left or had its pairs ended since the pair was last found touching: both colliders
+        // are still attached, and only a destruction marked since stops the delivery.
+        if (_epoch == checked) return !own.collider->IsDestroying() && !other.collider->IsDestroying();
+        return StillLiveAfterChange(event, own, other, checked);
+    }
 }
 
 bool PhysicsState::StillLiveAfterChange(const Delivery& event, const EventSide& own, const EventSide& other,
                                         std::uint64_t& checked) {
-    if (event.kind == EventKind::Exit) return own.Current() && other.Current();
     checked = _epoch;
     return DeliverablePair(*event.key) && Live(own.collider) && Live(other.collider);
 }
 
-bool PhysicsState::DeliverSide(const Delivery& event, bool ownIsLow, TouchSource& touch,
-                               Collision2D& collision) {
+template <PhysicsState::EventKind K>
+[[gnu::always_inline]] inline bool PhysicsState::DeliverSide(const Delivery& event, bool ownIsLow,
+                                                             TouchSource& touch, Collision2D& collision) {
     const EventSide& ownSide = ownIsLow ? event.low : event.high;
     const EventSide& otherSide = ownIsLow ? event.high : event.low;
     Collider2D* ownCollider = ownSide.Current();
@@ -984,7 +974,6 @@ bool PhysicsState::DeliverSide(const Delivery& event, bool ownIsLow, TouchSource
     if (!ownCollider || !otherCollider) return false;
     // Live as the side begins (the event's checks or the last side's answer): only a hook can
     // change that, so the checks follow each call.
-    const bool exit = event.kind == EventKind::Exit;
     std::uint64_t checked = _epoch;
 
     // The collider's object, and the rigidbody's when that is another one.
@@ -1013,11 +1002,11 @@ bool PhysicsState::DeliverSide(const Delivery& event, bool ownIsLow, TouchSource
                 component == static_cast<Component*>(ownBody))
                 continue;
             // While the pair is live its objects are active; an Exit may find them deactivated.
-            if (exit && (object->IsDestroying() || !object->ActiveInHierarchy())) break;
+            if (K == EventKind::Exit && (object->IsDestroying() || !object->ActiveInHierarchy())) break;
             if (component->IsDestroying() || !component->IsEnabled()) continue;
-            CallHook(*component, event.kind, event.sensor, *otherCollider, collision);
-            if (!StillLive(event, ownSide, otherSide, checked)) return false;
-            otherCollider = otherSide.Current();
+            CallHook<K>(*component, event.sensor, *otherCollider, collision);
+            if (!StillLive<K>(event, ownSide, otherSide, checked)) return false;
+            if constexpr (K == EventKind::Exit) otherCollider = otherSide.Current();
         }
     }
     return true;
