@@ -16,6 +16,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer2D.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
 
 namespace engine {
@@ -254,6 +255,16 @@ bool Renderer::WritePng(const std::string& path) const {
 }
 
 std::size_t Renderer::CachedTextCount() const { return _device ? _device->CachedTextCount() : 0; }
+
+bool Renderer::PrepareSprite(const std::string& name, Vec2 pixels) {
+    if (!_device || !_drawing) return false;
+    const Sprite* sprite = SpriteLibrary::Get(name);
+    if (!sprite) return false;
+    // Screen pixels per sprite pixel, the larger of the two sides, as a draw asks for it.
+    Vec2 size = sprite->Size();
+    float scale = std::max(pixels.x / size.x, pixels.y / size.y);
+    return sprite->TextureFor(*_device, scale) != nullptr;
+}
 
 std::unique_ptr<Texture> Renderer::CreateTexture(int width, int height, TextureAccess access) {
     return _device ? _device->CreateTexture(width, height, access) : nullptr;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/Subsystem.h"
+#include "engine/core/Vec.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Texture.h"
 
@@ -82,6 +83,13 @@ public:
     // The frame just drawn as 0xRRGGBBAA pixels, ViewWidth() per row from the top. Read it
     // right after Render.
     std::vector<std::uint32_t> ReadPixels() const;
+
+    // Makes a sprite's texture now, as a draw stretching it over `pixels` (screen pixels: the
+    // largest size it will be drawn at) would make it, so that its first draws at that size or
+    // smaller neither paint nor load it. For art first seen at a moment that must not stall; the
+    // texture is kept as a drawn one is (4 bytes a texture pixel), until the sprite is rebuilt.
+    // A renderer that draws no frames prepares nothing. False when nothing was prepared.
+    bool PrepareSprite(const std::string& name, Vec2 pixels);
 
     // A texture for game code to fill (streaming by default: cheap to update every frame).
     std::unique_ptr<Texture> CreateTexture(int width, int height, TextureAccess access = TextureAccess::Streaming);

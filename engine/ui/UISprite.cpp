@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/ui/UIRoot.h"
 
 namespace engine {
 
@@ -14,6 +18,18 @@ void UISprite::SetFillAmount(float amount) { _fill = std::clamp(amount, 0.0f, 1.
 
 void UISprite::MakePixelPerfect() {
     if (const Sprite* sprite = GetSprite()) SetSize(sprite->Size());
+}
+
+bool UISprite::PrepareAtScale(const GameObject& scaled, float scale) const {
+    const Sprite* sprite = GetSprite();
+    auto* renderer = GetWorld().GetSubsystem<Renderer>();
+    UIRoot* root = Root();
+    if (!sprite || !renderer || !root) return false;
+    Vec2 pixelsPerUnit = TransformWith(GetGameObject(), scaled, scale).AxisScale() * root->PixelsPerUnit();
+    // Nine-sliced, the corners keep their sprite pixels: the draw's density is the sprite's own.
+    bool sliced = _type == UISpriteType::Sliced && !sprite->Border().IsZero();
+    Vec2 drawn = sliced ? sprite->Size() : Size();
+    return renderer->PrepareSprite(_spriteName, {drawn.x * pixelsPerUnit.x, drawn.y * pixelsPerUnit.y});
 }
 
 void UISprite::DrawWidget(RenderContext& context, const Affine2& transform, const Color& color) {

@@ -33,6 +33,12 @@ public:
     // Size ← the sprite's own size (one UI unit per sprite pixel).
     void MakePixelPerfect();
 
+    // Makes the sprite's texture now for the widget drawn with `scaled` (its object or one above
+    // it) at local scale `scale`, the rest as it is: a widget that pops in from a larger scale, or
+    // overshoots, is prepared at the largest scale it shows, so its first frames paint nothing.
+    // See Renderer::PrepareSprite, which this asks; false when nothing was prepared.
+    bool PrepareAtScale(const GameObject& scaled, float scale) const;
+
     void DrawWidget(RenderContext& context, const Affine2& transform, const Color& color) override;
 
 private:

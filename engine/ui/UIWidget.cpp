@@ -23,16 +23,29 @@ Rect UIWidget::LocalRect() const {
 
 UIRoot* UIWidget::Root() const { return UIRoot::Of(GetGameObject()); }
 
-Affine2 UIWidget::TransformOf(const GameObject& object, bool pressScale) {
+namespace {
+
+// Object → UI space of its root; `scaled`, when given, at local scale `scale` instead of its own.
+Affine2 Compose(const GameObject& object, bool pressScale, const GameObject* scaled, float scale) {
     Affine2 m = Affine2::Identity();
     for (const GameObject* o = &object; o && !o->GetComponent<UIRoot>(); o = o->Parent()) {
-        Vec3 s = o->LocalScale();
-        Vec2 scale{s.x, s.y};
+        Vec3 s = o == scaled ? Vec3{scale, scale, 1} : o->LocalScale();
+        Vec2 local{s.x, s.y};
         if (pressScale)
-            if (auto* button = o->GetComponent<UIButton>()) scale = scale * button->PressScale();
-        m = Affine2::TRS(o->LocalPosition().XY(), o->LocalRotation(), scale) * m;
+            if (auto* button = o->GetComponent<UIButton>()) local = local * button->PressScale();
+        m = Affine2::TRS(o->LocalPosition().XY(), o->LocalRotation(), local) * m;
     }
     return m;
+}
+
+}  // namespace
+
+Affine2 UIWidget::TransformOf(const GameObject& object, bool pressScale) {
+    return Compose(object, pressScale, nullptr, 1);
+}
+
+Affine2 UIWidget::TransformWith(const GameObject& object, const GameObject& scaled, float scale) {
+    return Compose(object, false, &scaled, scale);
 }
 
 bool UIWidget::ContainsScreenPoint(const GameObject& object, const Rect& local, Vec2 screen) {

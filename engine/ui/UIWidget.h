@@ -47,6 +47,9 @@ public:
     // Object → UI space of its root, composed from the local poses below the root. With
     // pressScale, buttons' press squash is included (what is drawn, not what is hit).
     static Affine2 TransformOf(const GameObject& object, bool pressScale = false);
+    // The same with `scaled` (the object or one above it) at local scale `scale`: where a scale
+    // tween on `scaled` draws the object.
+    static Affine2 TransformWith(const GameObject& object, const GameObject& scaled, float scale);
     // Whether a screen point lands inside a local rectangle of an object under a UI root.
     static bool ContainsScreenPoint(const GameObject& object, const Rect& local, Vec2 screen);
 

@@ -126,6 +126,49 @@ TEST(Renderer, PaintedSpritesArePaintedOnFirstDrawAndAgainOnlyWhenInvalidated) {
     EXPECT_EQ(paints, 2);
 }
 
+TEST(Renderer, APreparedSpriteIsPaintedAsItsFirstDrawWouldAndNotAgainUpToThatSize) {
+    World10 w;
+    int paints = 0;
+    auto dot = [&](Canvas& c) {
+        ++paints;
+        c.FillCircle({20, 20}, 20, RED);
+    };
+    // 40 pixels at their natural size of 4 units; a twin is left to its first draw.
+    SpriteLibrary::RegisterPainted("dot", 40, 40, dot, {{0.5f, 0.5f}, 10});
+    SpriteLibrary::RegisterPainted("twin", 40, 40, dot, {{0.5f, 0.5f}, 10});
+    // 1.5 times its own pixels: a sprite painted at its natural size would be painted again there.
+    ASSERT_TRUE(w.renderer->PrepareSprite("dot", {60, 60}));
+    EXPECT_EQ(paints, 1);
+    auto& prepared = w.world.CreateObject("dot").AddComponent<SpriteRenderer>("dot");
+    auto& twin = w.world.CreateObject("twin").AddComponent<SpriteRenderer>("twin");
+    twin.SetSize({6, 6});
+    w.Frame();
+    EXPECT_EQ(paints, 2);  // the twin's
+    EXPECT_EQ(SpriteLibrary::Get("dot")->TextureScale(), SpriteLibrary::Get("twin")->TextureScale());
+    // A pop-in from there down to its natural size and below.
+    for (float units : {6.0f, 5.0f, 4.0f, 2.0f}) {
+        prepared.SetSize({units, units});
+        w.Frame();
+    }
+    EXPECT_EQ(paints, 2);
+    EXPECT_TRUE(Near(w.World(0, 0), RED));
+    // Far larger than it was prepared for, it is painted again, sharper.
+    prepared.SetSize({12, 12});
+    w.Frame();
+    EXPECT_EQ(paints, 3);
+}
+
+TEST(Renderer, PreparingNeedsASpriteAndARendererThatDrawsFrames) {
+    World10 w;
+    int paints = 0;
+    SpriteLibrary::RegisterPainted("dot", 40, 40, [&](Canvas&) { ++paints; });
+    EXPECT_FALSE(w.renderer->PrepareSprite("Sprites/NoSuchSprite", {40, 40}));
+    // A run that draws no frames (fast headless) holds no textures it would never draw.
+    w.renderer->SetDrawing(false);
+    EXPECT_FALSE(w.renderer->PrepareSprite("dot", {40, 40}));
+    EXPECT_EQ(paints, 0);
+}
+
 TEST(SpriteRenderer, BoundsFollowThePivotScaleAndRotation) {
     World10 w;
     SpriteLibrary::RegisterPainted("bar", 100, 50, [](Canvas&) {}, {{0, 0}, 100});

@@ -4,6 +4,7 @@
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/UIAnchor.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
@@ -121,4 +122,44 @@ TEST(UISprite, SlicedKeepsItsCornersAndFilledShowsOnlyItsLeftPart) {
     h.Frame();
     EXPECT_TRUE(Near(h.At(6, 96), {1, 0, 0}));
     EXPECT_TRUE(Near(h.At(60, 96), {0, 0, 0}));  // past a quarter: nothing drawn
+}
+
+TEST(UISprite, APopInPreparedAtItsLargestScaleIsPaintedOnceAndAsItsFirstDrawWouldPaintIt) {
+    for (engine::UISpriteType type : {engine::UISpriteType::Simple, engine::UISpriteType::Sliced}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Headless h(108, 192);  // 0.1 pixel per UI unit
+        int paints = 0;
+        engine::SpriteOptions options;
+        options.border = {10, 10, 10, 10};
+        auto paint = [&](engine::Canvas& c) {
+            ++paints;
+            c.Clear(Color::White());
+        };
+        engine::SpriteLibrary::RegisterPainted("badge", 40, 40, paint, options);
+        engine::SpriteLibrary::RegisterPainted("twin", 40, 40, paint, options);
+        GameObject& root = h.world.CreateObject("UI");
+        root.AddComponent<UIRoot>();
+        // Under a group at half scale: 100 pixels across at rest, 150 as it pops in from 1.5.
+        GameObject& group = h.world.CreateObject("Group", &root);
+        group.SetLocalScale({0.5f, 0.5f, 1});
+        auto badge = [&](const char* sprite) -> GameObject& {
+            GameObject& o = h.world.CreateObject(sprite, &group);
+            auto& widget = o.AddComponent<engine::UISprite>(sprite);
+            widget.SetType(type);
+            widget.SetSize({2000, 2000});
+            return o;
+        };
+        GameObject& prepared = badge("badge");
+        GameObject& lazy = badge("twin");
+        ASSERT_TRUE(prepared.GetComponent<engine::UISprite>()->PrepareAtScale(prepared, 1.5f));
+        EXPECT_EQ(paints, 1);
+        for (float scale : {1.5f, 1.2f, 1.0f}) {
+            prepared.SetLocalScale({scale, scale, 1});
+            lazy.SetLocalScale({scale, scale, 1});
+            h.Frame();
+        }
+        EXPECT_EQ(paints, 2);  // the twin's first draw
+        EXPECT_EQ(engine::SpriteLibrary::Get("badge")->TextureScale(),
+                  engine::SpriteLibrary::Get("twin")->TextureScale());
+    }
 }
