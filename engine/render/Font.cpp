@@ -59,6 +59,10 @@ FontState& State() {
     return state;
 }
 
+std::tuple<int, int, bool, int> FaceKey(FontFace face, int pixelSize, bool bold, int outline) {
+    return {static_cast<int>(face), std::clamp(pixelSize, 1, 1024), bold, outline};
+}
+
 const std::string& CurrentPath() {
     FontState& s = State();
     if (!s.located) {
@@ -78,7 +82,7 @@ TTF_Font* FontStore::Get(FontFace face, int pixelSize, bool bold, int outline) {
     const std::string& path = CurrentPath();
     if (path.empty()) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, 1024);
-    auto key = std::make_tuple(static_cast<int>(face), pixelSize, bold, outline);
+    auto key = FaceKey(face, pixelSize, bold, outline);
     if (auto it = s.open.find(key); it != s.open.end()) return it->second;
     if (!TTF_WasInit() && TTF_Init() != 0) {
         if (!s.failureLogged) Log::Error(std::string("Text is unavailable: ") + TTF_GetError());
@@ -98,6 +102,18 @@ TTF_Font* FontStore::Get(FontFace face, int pixelSize, bool bold, int outline) {
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     s.open[key] = font;
     return font;
+}
+
+bool FontStore::IsOpen(FontFace face, int pixelSize, bool bold, int outline) {
+    return State().open.count(FaceKey(face, pixelSize, bold, outline)) > 0;
+}
+
+void FontStore::Close(FontFace face, int pixelSize, bool bold, int outline) {
+    auto& open = State().open;
+    if (auto it = open.find(FaceKey(face, pixelSize, bold, outline)); it != open.end()) {
+        TTF_CloseFont(it->second);
+        open.erase(it);
+    }
 }
 
 void FontStore::CloseAll() {

@@ -73,6 +73,49 @@ SDL_Rect SourceRect(const Sprite& sprite, const Rect& region) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Pixels per local unit text drawn by m in a space of spacePpu pixels per unit is rendered at: the
+// space's density, quantised over the transform's scale so that a scale tween reuses a handful of
+// images instead of making one per frame.
+float RasterDensity(const Affine2& m, float spacePpu) {
+    float rel = spacePpu > 0 ? m.AxisScale().y / spacePpu : 1;
+    return spacePpu * std::max(0.25f, std::round(rel * 4) / 4);
+}
+
+TextKey KeyFor(std::string_view text, const TextStyle& style, float rasterPpu) {
+    TextKey key;
+    key.text = std::string(text);
+    key.pixelSize =
+        std::max(1, static_cast<int>(std::lround(std::max(style.size * rasterPpu, style.minPixels))));
+    key.bold = style.bold;
+    key.face = style.face;
+    key.align = style.align;
+    key.wrapPixels = style.maxWidth > 0 ? static_cast<int>(std::lround(style.maxWidth * rasterPpu)) : 0;
+    key.outline = style.outlineWidth > 0
+                      ? std::max(1, static_cast<int>(std::lround(style.outlineWidth * rasterPpu)))
+                      : 0;
+    key.lineSpacingPercent = static_cast<int>(std::lround(style.lineSpacing * 100));
+    if (key.outline > 0) {
+        // Outlined text is rendered in its colours and drawn untinted but for its alpha.
+        key.color = RenderDevice::Pack(style.color.WithAlpha(1));
+        key.outlineColor = RenderDevice::Pack(style.outlineColor);
+    }
+    return key;
+}
+
+// What drawing text renders: the image's key, local units per image pixel, and the draw's tint.
+struct TextRaster {
+    TextKey key;
+    float unitsPerPixel = 1;
+    Color tint;
+};
+
+TextRaster RasterFor(std::string_view text, const Affine2& m, float spacePpu, const TextStyle& style) {
+    float rasterPpu = RasterDensity(m, spacePpu);
+    TextRaster raster{KeyFor(text, style, rasterPpu), 1 / rasterPpu, style.color};
+    if (raster.key.outline > 0) raster.tint = Color::White().WithAlpha(style.color.a);
+    return raster;
+}
+
 }  // namespace
 
 RenderContext::RenderContext(RenderDevice& device, const Affine2& spaceToPixels, Vec2 screenSize)
@@ -238,36 +281,20 @@ void RenderContext::DrawText(std::string_view text, const Affine2& transform, co
                              const TextStyle& style) {
     if (text.empty() || style.size <= 0 || style.color.a <= 0) return;
     Affine2 m = _toPixels * transform;
-    // Rasterise at the space's density, quantised over the transform's scale so that a scale
-    // tween reuses a handful of images instead of making one per frame.
-    float spacePpu = PixelsPerUnit();
-    float rel = spacePpu > 0 ? m.AxisScale().y / spacePpu : 1;
-    float relQ = std::max(0.25f, std::round(rel * 4) / 4);
-    float rasterPpu = spacePpu * relQ;
-    TextKey key;
-    key.text = std::string(text);
-    key.pixelSize = std::max(1, static_cast<int>(std::lround(std::max(style.size * rasterPpu, style.minPixels))));
-    float unitsPerPixel = 1 / rasterPpu;  // local units per image pixel
-    key.bold = style.bold;
-    key.face = style.face;
-    key.align = style.align;
-    key.wrapPixels = style.maxWidth > 0 ? static_cast<int>(std::lround(style.maxWidth * rasterPpu)) : 0;
-    key.outline = style.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(style.outlineWidth * rasterPpu))) : 0;
-    key.lineSpacingPercent = static_cast<int>(std::lround(style.lineSpacing * 100));
-    Color tint = style.color;
-    if (key.outline > 0) {
-        key.color = RenderDevice::Pack(style.color.WithAlpha(1));
-        key.outlineColor = RenderDevice::Pack(style.outlineColor);
-        tint = Color::White().WithAlpha(style.color.a);
-    }
-    const TextImage* image = _device->Text(key);
+    TextRaster raster = RasterFor(text, m, PixelsPerUnit(), style);
+    const TextImage* image = _device->Text(raster.key);
     if (!image) return;
-    Vec2 size{image->width * unitsPerPixel, image->height * unitsPerPixel};
+    Vec2 size{image->width * raster.unitsPerPixel, image->height * raster.unitsPerPixel};
     float x = style.align == TextAlign::Left    ? local.x
               : style.align == TextAlign::Right ? local.XMax() - size.x
                                                 : local.Center().x - size.x * 0.5f;
     Rect box{x, local.Center().y - size.y * 0.5f, size.x, size.y};
-    _device->DrawTexture(*image->texture, {0, 0, image->width, image->height}, m, box, tint);
+    _device->DrawTexture(*image->texture, {0, 0, image->width, image->height}, m, box, raster.tint);
+}
+
+void RenderContext::PrepareText(std::string_view text, const Affine2& transform, const TextStyle& style) {
+    if (text.empty() || style.size <= 0) return;
+    _device->Text(RasterFor(text, _toPixels * transform, PixelsPerUnit(), style).key, true);
 }
 
 Vec2 RenderContext::MeasureText(std::string_view text, const TextStyle& style) const {

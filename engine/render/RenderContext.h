@@ -69,6 +69,10 @@ public:
     void DrawText(std::string_view text, const Affine2& transform, const Rect& local, const TextStyle& style);
     // The block's size in units of this space.
     Vec2 MeasureText(std::string_view text, const TextStyle& style) const;
+    // Renders the text now as DrawText by `transform` would, and keeps it while the device lives,
+    // so that its first draw renders nothing. Text is rendered per density it is drawn at: a scale
+    // tween is prepared at each scale it shows (a repeat costs a lookup).
+    void PrepareText(std::string_view text, const Affine2& transform, const TextStyle& style);
 
     RenderDevice& Device() const { return *_device; }
 

@@ -282,14 +282,30 @@ void RenderDevice::FillTriangles(const std::vector<Vec2>& pixels, Color color) {
 
 // ---------------------------------------------------------------- text
 
-const TextImage* RenderDevice::Text(const TextKey& key) {
+const TextImage* RenderDevice::Text(const TextKey& key, bool keep) {
     if (key.text.empty()) return nullptr;
     if (auto it = _text.find(key); it != _text.end()) {
         it->second.lastUsed = _frame;
+        it->second.kept = it->second.kept || keep;
         return &it->second;
     }
+    // Faces opened only to render kept text are closed again: that text never needs them again, and
+    // a face of the game's family holds about half a megabyte once it has rendered something.
+    bool open = FontStore::IsOpen(key.face, key.pixelSize, key.bold);
+    bool outlineOpen = key.outline <= 0 || FontStore::IsOpen(key.face, key.pixelSize, key.bold, key.outline);
+    TextImage image = Render(key);
+    if (keep && !open) FontStore::Close(key.face, key.pixelSize, key.bold);
+    if (keep && !outlineOpen) FontStore::Close(key.face, key.pixelSize, key.bold, key.outline);
+    if (!image.texture) return nullptr;
+    image.lastUsed = _frame;
+    image.kept = keep;
+    if (_text.size() >= TEXT_CACHE_LIMIT) Evict();
+    return &(_text[key] = std::move(image));
+}
+
+TextImage RenderDevice::Render(const TextKey& key) {
     TTF_Font* font = FontStore::Get(key.face, key.pixelSize, key.bold);
-    if (!font) return nullptr;
+    if (!font) return {};
     TTF_Font* outlineFont = key.outline > 0 ? FontStore::Get(key.face, key.pixelSize, key.bold, key.outline) : nullptr;
 
     auto measure = [&](std::string_view s) {
@@ -342,10 +358,7 @@ const TextImage* RenderDevice::Text(const TextKey& key) {
     }
     for (SDL_Surface* s : rendered)
         if (s) SDL_FreeSurface(s);
-    if (!image.texture) return nullptr;
-    image.lastUsed = _frame;
-    if (_text.size() >= TEXT_CACHE_LIMIT) Evict();
-    return &(_text[key] = std::move(image));
+    return image;
 }
 
 void RenderDevice::EndFrame() {
@@ -355,10 +368,13 @@ void RenderDevice::EndFrame() {
 }
 
 void RenderDevice::Evict() {
-    std::erase_if(_text, [&](const auto& entry) { return _frame - entry.second.lastUsed > TEXT_KEEP_FRAMES; });
+    std::erase_if(_text, [&](const auto& entry) {
+        return !entry.second.kept && _frame - entry.second.lastUsed > TEXT_KEEP_FRAMES;
+    });
     if (_text.size() < TEXT_CACHE_LIMIT) return;
     // Still too many distinct texts alive: keep only those drawn this frame.
-    std::erase_if(_text, [&](const auto& entry) { return entry.second.lastUsed < _frame; });
+    std::erase_if(_text,
+                  [&](const auto& entry) { return !entry.second.kept && entry.second.lastUsed < _frame; });
 }
 
 }  // namespace engine

@@ -45,6 +45,7 @@ struct TextImage {
     std::unique_ptr<Texture> texture;
     int width = 0, height = 0;
     long lastUsed = 0;
+    bool kept = false;  // prepared ahead of its first draw: never dropped
 };
 
 class RenderDevice {
@@ -82,7 +83,8 @@ public:
     void FillTriangles(const std::vector<Vec2>& pixels, Color color);
 
     // The rendered text for a key, made on first use; null for empty text or when no font exists.
-    const TextImage* Text(const TextKey& key);
+    // Kept text stays while the device lives; other text is dropped when not drawn for a while.
+    const TextImage* Text(const TextKey& key, bool keep = false);
     // Once per drawn frame: forgets text that has not been drawn for a while.
     void EndFrame();
     std::size_t CachedTextCount() const { return _text.size(); }
@@ -97,6 +99,8 @@ public:
 
 private:
     void Evict();
+    // Renders a piece of text (no texture when there is nothing to show or no font).
+    TextImage Render(const TextKey& key);
     // The texture's SDL texture, made from its kept image the first time SDL must draw it.
     SDL_Texture* NativeOf(const Texture& texture);
     // A texture rotated and scaled (u, v: the drawn rectangle's sides in pixels), or sheared.

@@ -69,6 +69,7 @@ public:
     void SetPresenting(bool present) { _presenting = present; }
     // Off: Render draws only frames that are being captured (fast headless runs).
     void SetDrawing(bool draw) { _drawing = draw; }
+    bool Drawing() const { return _drawing; }
 
     // Adds a layer drawn above the world in order (equal orders: first added first); returns
     // an id for RemoveLayer. AddOverlay is the same at OVERLAY_LAYER by default.

@@ -1,6 +1,9 @@
 #include "engine/ui/UILabel.h"
 
+#include "engine/core/World.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UIRoot.h"
 
 namespace engine {
 
@@ -31,6 +34,15 @@ Vec2 UILabel::Size() const {
     Vec2 size = TextSize();
     if (_style.maxWidth > 0) size.x = _style.maxWidth;
     return size;
+}
+
+bool UILabel::PrepareAtScale(const GameObject& scaled, float scale) const {
+    auto* renderer = GetWorld().GetSubsystem<Renderer>();
+    UIRoot* root = Root();
+    if (_text.empty() || !renderer || !renderer->Backend() || !renderer->Drawing() || !root) return false;
+    RenderContext ui(*renderer->Backend(), root->UIToPixels(), UIRoot::ScreenSize());
+    ui.PrepareText(_text, TransformWith(GetGameObject(), scaled, scale), Style());
+    return true;
 }
 
 void UILabel::DrawWidget(RenderContext& context, const Affine2& transform, const Color& color) {

@@ -48,6 +48,13 @@ public:
     // The style used for drawing (size in UI units, colour from the widget).
     TextStyle Style() const;
 
+    // Renders the text now for the label drawn with `scaled` (its object or one above it) at local
+    // scale `scale`, the rest as it is, and keeps it while the renderer lives, so that its first
+    // draw there renders nothing (a font size's first use renders every glyph). Text is rendered
+    // per density it is drawn at: a pop-in is prepared at each scale it shows. False when nothing
+    // was prepared (no text, no renderer that draws, not under a root).
+    bool PrepareAtScale(const GameObject& scaled, float scale) const;
+
     void DrawWidget(RenderContext& context, const Affine2& transform, const Color& color) override;
 
 private:

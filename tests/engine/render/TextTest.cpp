@@ -71,3 +71,28 @@ TEST(Text, TextThatChangesEveryFrameDoesNotPileUpInTheCache) {
     }
     EXPECT_LT(h.renderer->CachedTextCount(), 100u);
 }
+
+TEST(Text, ACaptionPreparedForEachScaleOfAPopInIsKeptAndNotRenderedAgainWhenShown) {
+    if (!Font::Available()) GTEST_SKIP() << "no font found";
+    Headless h(270, 480);  // 0.25 pixel per UI unit
+    auto& root = h.world.CreateObject("UI");
+    root.AddComponent<engine::UIRoot>();
+    // A badge that pops in from 1.5 times its size, undershooting on its way to 1, and its caption.
+    auto& badge = h.world.CreateObject("Badge", &root);
+    auto& caption = h.world.CreateObject("Caption", &badge).AddComponent<engine::UILabel>("溢出来了", 80);
+    caption.SetOutline(Color::Black(), 7);
+    badge.SetActive(false);
+    const float pop[] = {1.5f, 1.3f, 1.1f, 0.96f, 1.0f};
+    for (float scale : pop) ASSERT_TRUE(caption.PrepareAtScale(badge, scale));
+    EXPECT_EQ(h.renderer->CachedTextCount(), 3u);  // at 1.5, 1.25 and 1 times the UI's density
+    // Hidden for longer than text that is drawn stays in the cache...
+    for (int i = 0; i < 120; ++i) h.world.Frame(1.0 / 60);
+    EXPECT_EQ(h.renderer->CachedTextCount(), 3u);
+    // ...then shown: every frame of the pop finds its image.
+    badge.SetActive(true);
+    for (float scale : pop) {
+        badge.SetLocalScale({scale, scale, 1});
+        h.world.Frame(1.0 / 60);
+    }
+    EXPECT_EQ(h.renderer->CachedTextCount(), 3u);
+}
