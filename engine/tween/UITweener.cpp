@@ -29,9 +29,12 @@ void UITweener::SetTweenFactor(float factor) {
 }
 
 void UITweener::Sample(float factor, bool isFinished) {
+    OnUpdate(EasedFactor(factor), isFinished);
+}
+
+float UITweener::EasedFactor(float factor) const {
     float t = EaseValue(method, std::clamp(factor, 0.0f, 1.0f));
-    if (!animationCurve.Empty()) t = animationCurve.Evaluate(t);
-    OnUpdate(t, isFinished);
+    return animationCurve.Empty() ? t : animationCurve.Evaluate(t);
 }
 
 double UITweener::Clock() const {

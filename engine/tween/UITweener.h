@@ -48,6 +48,9 @@ public:
 
     // Shows the target at factor (0..1, eased) without changing the tween's factor or play state.
     void Sample(float factor, bool isFinished);
+    // The eased factor shown at `factor` (clamped to 0..1): `method`, then `animationCurve`. May
+    // leave 0..1 for overshooting curves.
+    float EasedFactor(float factor) const;
     // Plays in the given direction from the current factor; a stopped tween starts its delay again.
     // Shows the current factor at once (unless a delay is pending). A duration of 0 finishes here.
     void Play(bool forward = true);

@@ -85,6 +85,9 @@ void GameController::SetUp() {
     PaintLevel();
     Reset();
     if (UIController::Exists()) UIController::Instance()->InitTargetColor(FinalColor, _data.Name);
+    // An overflow ends an attempt in the middle of its heaviest pouring: its badge and caption are
+    // made now, while the level loads, rather than in that frame. (The tutorial shows its own.)
+    if (Overflow && !tutorial) Overflow->PrepareFirstShow();
 }
 
 int GameController::ComputeLevelMode() const {

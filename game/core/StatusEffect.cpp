@@ -1,12 +1,17 @@
 #include "core/StatusEffect.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Tintable.h"
 #include "engine/tween/TweenAlpha.h"
 #include "engine/tween/TweenScale.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "screens/Tweeners.h"
 
 void StatusEffect::OnEnable() {
     if (!_cached) {
@@ -37,4 +42,13 @@ void StatusEffect::Show() {
     CancelSchedule(_seq);
     GetGameObject().SetActive(false);
     GetGameObject().SetActive(true);
+}
+
+void StatusEffect::PrepareFirstShow() {
+    const engine::GameObject& self = GetGameObject();
+    std::vector<float> scales = Tweeners::ScalesShown(GetComponent<engine::TweenScale>());
+    if (auto* sprite = GetComponent<engine::UISprite>())
+        sprite->PrepareAtScale(self, *std::max_element(scales.begin(), scales.end()));
+    for (engine::UILabel* caption : self.GetComponentsInChildren<engine::UILabel>(true))
+        for (float scale : scales) caption->PrepareAtScale(self, scale);
 }

@@ -16,6 +16,9 @@ public:
     static constexpr float REST_SCALE = 1.5f;
 
     void Show();
+    // Paints the pop-up's sprite and renders its caption now, at every size its pop-in shows them,
+    // so that its first show makes nothing: for a pop-up that comes at a moment that must not stall.
+    void PrepareFirstShow();
 
     void OnEnable() override;
     void OnDisable() override;

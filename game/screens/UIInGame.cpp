@@ -4,6 +4,7 @@
 #include "data/UserData.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/tween/TweenScale.h"
+#include "engine/ui/UISprite.h"
 #include "screens/ButtonSkipWiddget.h"
 #include "screens/Tweeners.h"
 #include "screens/UIController.h"
@@ -23,6 +24,10 @@ void UIInGame::Awake() {
     tweenerCheck = buttonCheck ? buttonCheck->GetComponent<engine::TweenScale>() : nullptr;
     // A retry start goes straight into play, so the check button keeps its shown scene pose.
     if (!UIController::IsRetry()) Tweeners::Rewind(tweenerCheck);
+    // Overshooting as it pops in, the check button is drawn larger than any round button before
+    // it: its sprite is painted for that now, not in the pop's first frames.
+    if (auto* body = buttonCheck ? buttonCheck->GetComponent<engine::UISprite>() : nullptr)
+        body->PrepareAtScale(*buttonCheck, Tweeners::LargestScale(tweenerCheck));
     buttonSkipWidget = buttonSkip ? buttonSkip->GetComponent<ButtonSkipWiddget>() : nullptr;
     if (buttonSkipWidget) buttonSkipWidget->Hide();
     if (UserData::IsTutorial()) Show(TapToStart, false);
