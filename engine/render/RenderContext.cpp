@@ -182,8 +182,19 @@ void RenderContext::DrawSprite(const Sprite& sprite, const Affine2& transform, c
     DrawSprite(sprite, transform, local, tint, flipX, flipY);
 }
 
+// A flat sprite is its colour over the drawn rectangle: filled, rather than a few pixels stretched
+// over it (in software, a texture stretched past the screen is made whole before it is clipped).
+bool RenderContext::DrawFlat(const Sprite& sprite, const Affine2& transform, const Rect& local,
+                             const Color& tint) {
+    if (!sprite.IsFlat()) return false;
+    Color c = sprite.FlatColor();
+    FillRect(transform, local, {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a});
+    return true;
+}
+
 void RenderContext::DrawSprite(const Sprite& sprite, const Affine2& transform, const Rect& local, const Color& tint,
                                bool flipX, bool flipY) {
+    if (DrawFlat(sprite, transform, local, tint)) return;
     Texture* texture = sprite.TextureFor(*_device, WantedScale(_toPixels * transform, local.width / sprite.Size().x,
                                                                local.height / sprite.Size().y));
     if (!texture) return;
@@ -194,6 +205,7 @@ void RenderContext::DrawSprite(const Sprite& sprite, const Affine2& transform, c
 void RenderContext::DrawSpriteRegion(const Sprite& sprite, const Rect& region, const Affine2& transform,
                                      const Rect& local, const Color& tint) {
     if (region.width <= 0 || region.height <= 0) return;
+    if (DrawFlat(sprite, transform, local, tint)) return;
     Texture* texture = sprite.TextureFor(*_device, WantedScale(_toPixels * transform, local.width / region.width,
                                                                local.height / region.height));
     if (texture) _device->DrawTexture(*texture, SourceRect(sprite, region), _toPixels * transform, local, tint);
@@ -202,7 +214,7 @@ void RenderContext::DrawSpriteRegion(const Sprite& sprite, const Rect& region, c
 void RenderContext::DrawSpriteSliced(const Sprite& sprite, const Affine2& transform, const Rect& local,
                                      const Color& tint, float unitsPerPixel) {
     const SpriteBorder& b = sprite.Border();
-    if (b.IsZero()) {
+    if (b.IsZero() || sprite.IsFlat()) {
         DrawSprite(sprite, transform, local, tint);
         return;
     }
@@ -242,6 +254,7 @@ void RenderContext::DrawSpriteTiled(const Sprite& sprite, const Affine2& transfo
                                     const Color& tint, float unitsPerPixel) {
     Vec2 tile = sprite.Size() * unitsPerPixel;
     if (tile.x <= 0 || tile.y <= 0) return;
+    if (DrawFlat(sprite, transform, local, tint)) return;
     Affine2 m = _toPixels * transform;
     Texture* texture = sprite.TextureFor(*_device, WantedScale(m, unitsPerPixel, unitsPerPixel));
     if (!texture) return;

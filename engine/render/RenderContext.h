@@ -77,6 +77,9 @@ public:
     RenderDevice& Device() const { return *_device; }
 
 private:
+    // Draws a flat sprite as a fill; false for any other.
+    bool DrawFlat(const Sprite& sprite, const Affine2& transform, const Rect& local, const Color& tint);
+
     RenderDevice* _device;
     Affine2 _toPixels;
     Vec2 _screen;

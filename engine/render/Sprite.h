@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Vec.h"
 #include "engine/render/Rect.h"
 
@@ -32,6 +34,16 @@ struct SpriteOptions {
     Vec2 pivot{0.5f, 0.5f};      // 0..1 across the sprite from its bottom-left corner
     float pixelsPerUnit = 100;   // sprite pixels per world unit
     SpriteBorder border;
+    // One colour throughout (a backdrop, a bar): drawn as a fill of that colour, and its texture,
+    // where one is asked for, painted once at its own size. Painted at the draw's density, a few
+    // pixels stretched over the screen would make the largest texture a device takes.
+    bool flat = false;
+
+    static SpriteOptions Flat() {
+        SpriteOptions options;
+        options.flat = true;
+        return options;
+    }
 };
 
 class Sprite {
@@ -44,6 +56,10 @@ public:
     const SpriteBorder& Border() const { return _options.border; }
     Vec2 WorldSize() const { return _size / _options.pixelsPerUnit; }
     bool IsPainted() const { return static_cast<bool>(_painter); }
+    // Painted in one colour throughout (see SpriteOptions::flat): drawn as a fill of that colour.
+    bool IsFlat() const { return IsPainted() && _options.flat; }
+    // A flat sprite's colour, learnt by painting it once at its own size.
+    Color FlatColor() const;
 
     // --- engine use ---
     // The texture on a device, painted or loaded on first use; null when it cannot be made.
@@ -72,6 +88,7 @@ private:
     mutable int _loadedWidth = 0, _loadedHeight = 0;
     mutable std::unique_ptr<Texture> _texture;
     mutable float _textureScale = 1;
+    mutable std::optional<Color> _flatColor;
 };
 
 }  // namespace engine

@@ -58,7 +58,21 @@ Sprite::Sprite(std::string name, Vec2 size, SpriteOptions options)
     if (_options.pixelsPerUnit <= 0) _options.pixelsPerUnit = 100;
 }
 
-void Sprite::Invalidate() const { _texture.reset(); }
+void Sprite::Invalidate() const {
+    _texture.reset();
+    _flatColor.reset();
+}
+
+Color Sprite::FlatColor() const {
+    if (!_flatColor) {
+        Canvas canvas(static_cast<int>(_size.x), static_cast<int>(_size.y), 1);
+        _painter(canvas);
+        std::uint32_t rgba = canvas.ToRgba().front();
+        auto channel = [&](int shift) { return static_cast<float>(rgba >> shift & 0xFF) / 255.0f; };
+        _flatColor = Color{channel(24), channel(16), channel(8), channel(0)};
+    }
+    return *_flatColor;
+}
 
 float Sprite::MaxPaintScale() const {
     // Textures stay within what every graphics device accepts.
@@ -67,13 +81,14 @@ float Sprite::MaxPaintScale() const {
 
 Texture* Sprite::TextureFor(RenderDevice& device, float wantedScale) const {
     // Painted sprites drawn clearly larger than their texture are painted again, sharper.
-    bool tooCoarse = _painter && wantedScale > _textureScale * 1.3f && _textureScale < MaxPaintScale();
+    bool tooCoarse =
+        _painter && !_options.flat && wantedScale > _textureScale * 1.3f && _textureScale < MaxPaintScale();
     if (_texture && _texture->BelongsTo(device.Owner()) && !tooCoarse) return _texture.get();
     _texture.reset();
     if (_painter) {
         // Quantised up so that a slowly growing sprite repaints only every 30 % or so.
         float wanted = wantedScale > 0 ? std::exp2(std::ceil(std::log2(wantedScale) * 3) / 3) : 0;
-        float scale = std::min(std::max(State().paintScale, wanted), MaxPaintScale());
+        float scale = _options.flat ? 1 : std::min(std::max(State().paintScale, wanted), MaxPaintScale());
         Canvas canvas(static_cast<int>(_size.x), static_cast<int>(_size.y), scale);
         _painter(canvas);
         auto pixels = canvas.ToRgba();

@@ -46,7 +46,8 @@ constexpr engine::Color NO_MIX{0.5f, 0.5f, 0.5f, 1};
 void RegisterBlank() {
     if (engine::SpriteLibrary::Has(BLANK_SPRITE)) return;
     engine::SpriteLibrary::RegisterPainted(
-        BLANK_SPRITE, 4, 4, [](engine::Canvas& canvas) { canvas.Clear(engine::Color::White()); });
+        BLANK_SPRITE, 4, 4, [](engine::Canvas& canvas) { canvas.Clear(engine::Color::White()); },
+        engine::SpriteOptions::Flat());
 }
 
 float RowY(int row) {

@@ -341,7 +341,7 @@ Color RewardArt::SkinTint(int skin) {
 void RewardArt::Register() {
     if (SpriteLibrary::Has(DIM)) return;
     constexpr engine::SpriteBorder CARD_BORDER{84, 84, 84, 84};
-    SpriteLibrary::RegisterPainted(DIM, 4, 4, PaintDim);
+    SpriteLibrary::RegisterPainted(DIM, 4, 4, PaintDim, engine::SpriteOptions::Flat());
     SpriteLibrary::RegisterPainted(CARD, 240, 240, PaintCard, {{0.5f, 0.5f}, 100, CARD_BORDER});
     SpriteLibrary::RegisterPainted(BUTTON, static_cast<int>(BUTTON_SIZE.x), static_cast<int>(BUTTON_SIZE.y),
                                    PaintButton);

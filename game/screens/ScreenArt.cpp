@@ -168,7 +168,8 @@ void ScreenArt::Register() {
         c.FillCircle({90, 84}, 78, PAPER);
         c.Fill(Shape::Ellipse({90, 40}, {44, 16}), Color{1, 1, 1, 0.3f});
     });
-    Paint(WHITE, 8, 8, [](Canvas& c) { c.Clear(PAPER); });
+    Paint(
+        WHITE, 8, 8, [](Canvas& c) { c.Clear(PAPER); }, engine::SpriteOptions::Flat());
     Paint(
         BAR, 40, 28,
         [](Canvas& c) {

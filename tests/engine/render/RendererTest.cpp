@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -124,6 +125,33 @@ TEST(Renderer, PaintedSpritesArePaintedOnFirstDrawAndAgainOnlyWhenInvalidated) {
     w.Frame();
     EXPECT_TRUE(Near(w.World(0, 0), Color{0, 0, 0.5f}));  // half-clear black over blue
     EXPECT_EQ(paints, 2);
+}
+
+// A few pixels of one colour stretched far past the screen (a backdrop made to cover any shape of
+// screen): drawn as a fill, at any turn, and painted once at their own size, never at the draw's.
+TEST(Renderer, AFlatSpriteStretchedPastTheScreenIsFilledWithItsColourAndPaintedOnce) {
+    World10 w;
+    int paints = 0, widest = 0;
+    SpriteLibrary::RegisterPainted(
+        "backdrop", 4, 4,
+        [&](Canvas& c) {
+            ++paints;
+            widest = std::max(widest, c.PixelWidth());
+            c.Clear(WHITE);
+        },
+        engine::SpriteOptions::Flat());
+    GameObject& o = w.world.CreateObject("backdrop");
+    o.SetLocalScale({500, 500, 1});  // 2,000 units across, the view 9 × 16
+    o.AddComponent<SpriteRenderer>("backdrop").SetColor({1, 1, 1, 0.5f});
+    for (float degrees : {0.0f, 30.0f}) {
+        SCOPED_TRACE(degrees);
+        o.SetRotation(degrees);
+        w.Frame();
+        for (Vec2 p : {Vec2{0, 0}, Vec2{-4.4f, -7.9f}, Vec2{4.4f, 7.9f}})
+            EXPECT_TRUE(Near(w.World(p.x, p.y), Color{0.5f, 0.5f, 1}));  // half-clear white over blue
+    }
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(widest, 4);
 }
 
 TEST(Renderer, APreparedSpriteIsPaintedAsItsFirstDrawWouldAndNotAgainUpToThatSize) {
