@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
 
@@ -17,8 +20,11 @@ const Sprite* SpriteRenderer::GetSprite() const {
 }
 
 Vec2 SpriteRenderer::Size() const {
+    return SizeFor(GetSprite());
+}
+
+Vec2 SpriteRenderer::SizeFor(const Sprite* sprite) const {
     if (_size.x > 0 && _size.y > 0) return _size;
-    const Sprite* sprite = GetSprite();
     return sprite ? sprite->WorldSize() : Vec2{};
 }
 
@@ -41,6 +47,17 @@ Bounds SpriteRenderer::Bounds() const {
         hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
     }
     return {(lo + hi) * 0.5f, hi - lo};
+}
+
+bool SpriteRenderer::PrepareAs(const std::string& spriteName) const {
+    const Sprite* sprite = spriteName.empty() ? nullptr : SpriteLibrary::Get(spriteName);
+    auto* renderer = GetWorld().GetSubsystem<Renderer>();
+    Camera* camera = Camera::Main(GetWorld());
+    if (!sprite || !renderer || !camera) return false;
+    Vec2 pixelsPerUnit = (camera->WorldToPixels() * WorldTransform()).AxisScale();
+    // Sliced or tiled, a sprite keeps its own pixels per unit: the draw's density is the sprite's own.
+    Vec2 drawn = _drawMode == SpriteDrawMode::Simple ? SizeFor(sprite) : sprite->WorldSize();
+    return renderer->PrepareSprite(spriteName, {drawn.x * pixelsPerUnit.x, drawn.y * pixelsPerUnit.y});
 }
 
 void SpriteRenderer::Draw(RenderContext& context) {

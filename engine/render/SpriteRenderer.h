@@ -49,9 +49,20 @@ public:
     // The drawn rectangle in the object's local units (pivot at the origin).
     Rect LocalRect() const;
 
+    // Makes the named sprite's texture now, as drawing it in this renderer's place (its size, draw
+    // mode and the object's present pose, through the main camera) would make it: for a look that
+    // is swapped in, or an object first shown, at a moment that must not stall. Only the object's
+    // pose at this call counts; see Renderer::PrepareSprite. False when nothing was prepared.
+    bool PrepareAs(const std::string& spriteName) const;
+    // The same for its own sprite.
+    bool Prepare() const { return PrepareAs(_spriteName); }
+
     void Draw(RenderContext& context) override;
 
 private:
+    // Size in local units when drawing the given sprite.
+    Vec2 SizeFor(const Sprite* sprite) const;
+
     std::string _spriteName;
     Color _color = Color::White();
     bool _flipX = false, _flipY = false;

@@ -5,6 +5,7 @@
 #include "Scripts/Constants/AutoCreating/SceneName.h"
 #include "core/GameController.h"
 #include "data/UserData.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
@@ -17,6 +18,9 @@
 void ReleaseButton::Start() {
     _sprite = GetComponent<engine::SpriteRenderer>();
     StickToScreenEdge();
+    // Its first press, as soon as touches are taken, swaps in looks not drawn yet: they are made
+    // now, with the level's load, not in that frame of play.
+    PrepareFirstPress();
     hasFirstTouch = false;
     if (UserData::CanSendFacebookEvent()) {
         if (CommonNativeManager::Exists()) CommonNativeManager::Instance()->ReportAnalytic("GamePlayCount");
@@ -38,6 +42,12 @@ void ReleaseButton::StickToScreenEdge() {
     p.x = mirrored ? 0.5f * w - halfWidth - 0.025f * w : halfWidth - 0.5f * w + 0.025f * w;
     p.z = 0;
     GetGameObject().SetPosition(p);
+}
+
+void ReleaseButton::PrepareFirstPress() const {
+    if (Sprite1) Sprite1->PrepareAs(SpriteOff1);
+    if (Sprite2) Sprite2->PrepareAs(SpriteOff2);
+    if (auto* halo = TapBlock ? TapBlock->GetComponent<engine::SpriteRenderer>() : nullptr) halo->Prepare();
 }
 
 void ReleaseButton::Update() {

@@ -30,6 +30,9 @@ public:
     bool Status() const { return _touching; }
     void Disable();
     void StartTouch() { _canTouch = true; }
+    // Paints the pressed looks (its face, its gate open, the halo) now, at the sizes they are drawn
+    // at, so that the first press, about half a second into play, paints nothing.
+    void PrepareFirstPress() const;
     bool CanTouch() const { return _canTouch; }
 
     void Start() override;

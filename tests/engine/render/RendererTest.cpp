@@ -197,6 +197,54 @@ TEST(Renderer, PreparingNeedsASpriteAndARendererThatDrawsFrames) {
     EXPECT_EQ(paints, 0);
 }
 
+TEST(SpriteRenderer, ALookPreparedForItsRendererIsPaintedAsItsFirstDrawThereWouldPaintIt) {
+    using engine::SpriteDrawMode;
+    struct Case {
+        const char* what;
+        SpriteDrawMode mode;
+        Vec2 size;  // {0, 0}: the drawn sprite's own
+        Vec3 scale;
+    };
+    // At 10 pixels per unit each is drawn clearly larger than its natural 40 pixels, so a look
+    // prepared at any other size would be painted again when swapped in.
+    const Case cases[] = {
+        {"its own size, not the replaced look's; mirrored", SpriteDrawMode::Simple, {}, {-1.5f, 1.5f, 1}},
+        {"stretched over the renderer's size", SpriteDrawMode::Simple, {8, 8}, {1, 1, 1}},
+        {"nine-sliced: the sprite's own density", SpriteDrawMode::Sliced, {8, 8}, {1.5f, 1.5f, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World10 w;
+        int paints = 0;
+        auto paint = [&](Canvas& canvas) {
+            ++paints;
+            canvas.FillCircle({20, 20}, 20, RED);
+        };
+        engine::SpriteOptions options{{0.5f, 0.5f}, 10, {10, 10, 10, 10}};
+        auto blank = [](Canvas&) {};
+        SpriteLibrary::RegisterPainted("up", 20, 20, blank, options);
+        SpriteLibrary::RegisterPainted("down", 40, 40, paint, options);
+        SpriteLibrary::RegisterPainted("twin", 40, 40, paint, options);
+        auto look = [&](const char* sprite) -> SpriteRenderer& {
+            GameObject& o = w.world.CreateObject(sprite);
+            o.SetLocalScale(c.scale);
+            auto& renderer = o.AddComponent<SpriteRenderer>(sprite);
+            renderer.SetDrawMode(c.mode);
+            renderer.SetSize(c.size);
+            return renderer;
+        };
+        SpriteRenderer& button = look("up");
+        look("twin");  // left to its first draw
+        ASSERT_TRUE(button.PrepareAs("down"));
+        EXPECT_EQ(paints, 1);
+        w.Frame();
+        button.SetSprite("down");
+        w.Frame();
+        EXPECT_EQ(paints, 2);  // the twin's
+        EXPECT_EQ(SpriteLibrary::Get("down")->TextureScale(), SpriteLibrary::Get("twin")->TextureScale());
+    }
+}
+
 TEST(SpriteRenderer, BoundsFollowThePivotScaleAndRotation) {
     World10 w;
     SpriteLibrary::RegisterPainted("bar", 100, 50, [](Canvas&) {}, {{0, 0}, 100});
