@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Bench.h"
@@ -41,6 +42,10 @@ constexpr const char* MEMORY_LEVELS = "0-35";
 constexpr const char* QUICK_MEMORY_LEVELS = "0-5";
 constexpr const char* DRAWN_LEVEL = "3-3";
 constexpr const char* DRAWN_SECONDS = "12";  // game seconds of the level drawn in real time
+// Levels of the whole flow played in real time: the second ends on the roulette, so the screens
+// between levels (the stage clear, the roulette) are drawn too.
+constexpr const char* FLOW_LEVELS = "2";
+constexpr const char* FLOW_SUMMARY = "flow: ";
 
 int runCounter = 0;
 
@@ -237,6 +242,26 @@ void StartupFigures(Report& report, const BenchOptions& options) {
     report.Detail(line);
 }
 
+namespace {
+
+// Peak memory of the whole flow (menus, levels, the screens between them) played in real time with
+// every frame drawn: what the autoplay runs above never draw. 0 and why when it could not be run.
+std::pair<double, std::string> FlowPeak(const BenchOptions& options) {
+    ChildRun flow = GameRun(options, {"--levels", FLOW_LEVELS});
+    flow.timeoutMs = 120000;
+    flow.progress = [](const ChildLine& line) { return line.text.rfind("flow", 0) == 0; };
+    flow.stallMs = AUTOPLAY_STALL_MS;
+    ChildResult result = RunChild(flow);
+    if (!result.exited || result.status != 0 || !result.Find(FLOW_SUMMARY))
+        return {0, "not measured: the flow did not finish: " +
+                       (result.error.empty() ? LastLines(result, 2) : result.error)};
+    double peak = result.peakResidentKb / 1024.0;
+    return {peak,
+            std::to_string(static_cast<int>(peak + 0.5)) + " MB (" + result.Find(FLOW_SUMMARY)->text + ")"};
+}
+
+}  // namespace
+
 void FootprintFigures(Report& report, const BenchOptions& options) {
     if (!HaveGame(report, options, "footprint.size", SIZE_BUDGET_MB, "MB", TargetKind::Budget)) return;
 
@@ -289,20 +314,24 @@ void FootprintFigures(Report& report, const BenchOptions& options) {
     std::string drawnProblem = NotPlayed(drawnResult, LevelLines(drawnResult));
     double drawnPeak = drawnProblem.empty() ? drawnResult.peakResidentKb / 1024.0 : 0;
 
-    double peak = std::max(fastPeak, drawnPeak);
+    auto [flowPeak, flowText] = FlowPeak(options);
+
+    double peak = std::max({fastPeak, drawnPeak, flowPeak});
     Figure budget =
         MakeFigure("footprint.peak-memory", peak, PEAK_MEMORY_BUDGET_MB, "MB", TargetKind::Budget);
-    budget.note =
-        drawnPeak > fastPeak ? "one level drawn in real time" : std::string("autoplay of levels ") + levels;
+    budget.note = peak == flowPeak    ? "the flow's screens drawn in real time"
+                  : peak == drawnPeak ? "one level drawn in real time"
+                                      : std::string("autoplay of levels ") + levels;
     report.Add(budget);
     report.Add(MakeFigure("footprint.peak-memory", peak, PEAK_MEMORY_GOAL_MB, "MB", TargetKind::Goal));
     std::string drawnText = drawnProblem.empty() ? std::to_string(static_cast<int>(drawnPeak + 0.5)) + " MB"
                                                  : "not measured: " + drawnProblem;
     char memoryLine[400];
     std::snprintf(memoryLine, sizeof memoryLine,
-                  "memory: levels %s fast (%s) %.1f MB in %.0f s; level %s of %s drawn in real time %s",
+                  "memory: levels %s fast (%s) %.1f MB in %.0f s; level %s of %s drawn in real time %s;"
+                  " %s levels of the flow with their screens drawn in real time %s",
                   levels, summary->text.c_str(), fastPeak, result.endMs / 1000, DRAWN_LEVEL, HEAVIEST_SCENE,
-                  drawnText.c_str());
+                  drawnText.c_str(), FLOW_LEVELS, flowText.c_str());
     report.Detail(memoryLine);
 }
 
