@@ -42,9 +42,10 @@ constexpr const char* MEMORY_LEVELS = "0-35";
 constexpr const char* QUICK_MEMORY_LEVELS = "0-5";
 constexpr const char* DRAWN_LEVEL = "3-3";
 constexpr const char* DRAWN_SECONDS = "12";  // game seconds of the level drawn in real time
-// Levels of the whole flow played in real time: the second ends on the roulette, so the screens
-// between levels (the stage clear, the roulette) are drawn too.
-constexpr const char* FLOW_LEVELS = "2";
+// Levels of the whole flow played in real time, with the screens between them (the stage clear,
+// the roulette after the second, what the fourth unlocks): a session's memory has grown to within
+// a few percent of where eighteen levels leave it.
+constexpr const char* FLOW_LEVELS = "4";
 constexpr const char* FLOW_SUMMARY = "flow: ";
 
 int runCounter = 0;
@@ -248,7 +249,7 @@ namespace {
 // every frame drawn: what the autoplay runs above never draw. 0 and why when it could not be run.
 std::pair<double, std::string> FlowPeak(const BenchOptions& options) {
     ChildRun flow = GameRun(options, {"--levels", FLOW_LEVELS});
-    flow.timeoutMs = 120000;
+    flow.timeoutMs = 240000;
     flow.progress = [](const ChildLine& line) { return line.text.rfind("flow", 0) == 0; };
     flow.stallMs = AUTOPLAY_STALL_MS;
     ChildResult result = RunChild(flow);
