@@ -89,11 +89,18 @@ Texture* Sprite::TextureFor(RenderDevice& device, float wantedScale) const {
         // Quantised up so that a slowly growing sprite repaints only every 30 % or so.
         float wanted = wantedScale > 0 ? std::exp2(std::ceil(std::log2(wantedScale) * 3) / 3) : 0;
         float scale = _options.flat ? 1 : std::min(std::max(State().paintScale, wanted), MaxPaintScale());
-        Canvas canvas(static_cast<int>(_size.x), static_cast<int>(_size.y), scale);
-        _painter(canvas);
-        auto pixels = canvas.ToRgba();
-        _texture = device.CreateTexture(pixels.data(), canvas.PixelWidth(), canvas.PixelHeight());
-        _textureScale = static_cast<float>(canvas.PixelWidth()) / _size.x;
+        // The canvas holds four floats a pixel: it goes before the texture is made, so a large
+        // sprite's paint does not hold it and the texture's copies at once.
+        std::vector<std::uint32_t> pixels;
+        int width = 0, height = 0;
+        {
+            Canvas canvas(static_cast<int>(_size.x), static_cast<int>(_size.y), scale);
+            _painter(canvas);
+            pixels = canvas.ToRgba();
+            width = canvas.PixelWidth(), height = canvas.PixelHeight();
+        }
+        _texture = device.CreateTexture(pixels.data(), width, height);
+        _textureScale = static_cast<float>(width) / _size.x;
     } else {
         if (_loaded.empty() && !LoadPixels(_file, _loaded, _loadedWidth, _loadedHeight)) return nullptr;
         _texture = device.CreateTexture(_loaded.data(), _loadedWidth, _loadedHeight);

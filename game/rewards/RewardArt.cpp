@@ -314,6 +314,16 @@ std::string RewardArt::SkinPicture(int skin) {
     return "Skins/" + SkinIcon(skin);
 }
 
+void RewardArt::ReleaseRoulette() {
+    for (int variant = 0; variant < WHEEL_VARIANTS; ++variant)
+        SpriteLibrary::Invalidate(WheelSprite(variant));
+    for (const char* name : {HIGHLIGHT, BANNER, RAYS}) SpriteLibrary::Invalidate(name);
+}
+
+void RewardArt::ReleaseGemBox() {
+    for (const char* name : {CHEST_CLOSED, CHEST_OPEN, RAYS}) SpriteLibrary::Invalidate(name);
+}
+
 std::string RewardArt::WheelSprite(int variant) {
     return WHEEL_PREFIX + std::to_string(variant);
 }

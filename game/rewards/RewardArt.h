@@ -60,4 +60,9 @@ public:
     static engine::Color SkinTint(int skin);
     // The wheel's background sprite of a light step.
     static std::string WheelSprite(int variant);
+    // Lets go of the painted textures of the roulette's and of the gem box's large art once the
+    // screen has closed: shown now and then, they would otherwise be held for the rest of the
+    // session, each screen's on top of the last's. They are painted again when it next opens.
+    static void ReleaseRoulette();
+    static void ReleaseGemBox();
 };

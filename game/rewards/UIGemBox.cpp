@@ -12,6 +12,7 @@
 #include "platform/CommonNativeManager.h"
 #include "platform/PlatformManager.h"
 #include "rewards/ChestAnimation.h"
+#include "rewards/RewardArt.h"
 #include "rewards/RouletteSkinAnimation.h"
 #include "screens/GemsWidget.h"
 #include "screens/Tweeners.h"
@@ -173,6 +174,7 @@ engine::Routine UIGemBox::CoExit() {
     _active = false;
     co_await engine::WaitForSeconds{CONFETTI_LINGER_TIME};
     if (confettiEffect) confettiEffect->SetActive(false);
+    RewardArt::ReleaseGemBox();
 }
 
 void UIGemBox::OnRestore() {

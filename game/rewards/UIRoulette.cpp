@@ -11,6 +11,7 @@
 #include "engine/tween/TweenScale.h"
 #include "platform/CommonNativeManager.h"
 #include "platform/PlatformManager.h"
+#include "rewards/RewardArt.h"
 #include "rewards/RouletteSkinAnimation.h"
 #include "rewards/RouletteWidget.h"
 #include "screens/GemsWidget.h"
@@ -202,6 +203,7 @@ engine::Routine UIRoulette::CoExit() {
     co_await engine::NextFrame{};
     if (roulettePanel) roulettePanel->SetActive(false);
     _active = false;
+    RewardArt::ReleaseRoulette();
 }
 
 void UIRoulette::OnRestore() {
