@@ -76,6 +76,8 @@ private:
     friend class SpriteLibrary;
     static constexpr float MAX_TEXTURE_SIZE = 4096;
     float MaxPaintScale() const;
+    // A painted sprite's pixels (0xRRGGBBAA) at `scale` texture pixels per sprite pixel.
+    std::vector<std::uint32_t> Paint(float scale, int& width, int& height) const;
     using Painter = std::function<void(Canvas&)>;
     Sprite(std::string name, Vec2 size, SpriteOptions options);
 

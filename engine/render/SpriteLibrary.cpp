@@ -63,11 +63,19 @@ void Sprite::Invalidate() const {
     _flatColor.reset();
 }
 
+// The canvas holds four floats a pixel: it goes before the caller makes a texture of the pixels, so a
+// large sprite's paint does not hold it and the texture's copies at once.
+std::vector<std::uint32_t> Sprite::Paint(float scale, int& width, int& height) const {
+    Canvas canvas(static_cast<int>(_size.x), static_cast<int>(_size.y), scale);
+    _painter(canvas);
+    width = canvas.PixelWidth(), height = canvas.PixelHeight();
+    return canvas.ToRgba();
+}
+
 Color Sprite::FlatColor() const {
     if (!_flatColor) {
-        Canvas canvas(static_cast<int>(_size.x), static_cast<int>(_size.y), 1);
-        _painter(canvas);
-        std::uint32_t rgba = canvas.ToRgba().front();
+        int width = 0, height = 0;
+        std::uint32_t rgba = Paint(1, width, height).front();
         auto channel = [&](int shift) { return static_cast<float>(rgba >> shift & 0xFF) / 255.0f; };
         _flatColor = Color{channel(24), channel(16), channel(8), channel(0)};
     }
@@ -89,16 +97,8 @@ Texture* Sprite::TextureFor(RenderDevice& device, float wantedScale) const {
         // Quantised up so that a slowly growing sprite repaints only every 30 % or so.
         float wanted = wantedScale > 0 ? std::exp2(std::ceil(std::log2(wantedScale) * 3) / 3) : 0;
         float scale = _options.flat ? 1 : std::min(std::max(State().paintScale, wanted), MaxPaintScale());
-        // The canvas holds four floats a pixel: it goes before the texture is made, so a large
-        // sprite's paint does not hold it and the texture's copies at once.
-        std::vector<std::uint32_t> pixels;
         int width = 0, height = 0;
-        {
-            Canvas canvas(static_cast<int>(_size.x), static_cast<int>(_size.y), scale);
-            _painter(canvas);
-            pixels = canvas.ToRgba();
-            width = canvas.PixelWidth(), height = canvas.PixelHeight();
-        }
+        std::vector<std::uint32_t> pixels = Paint(scale, width, height);
         _texture = device.CreateTexture(pixels.data(), width, height);
         _textureScale = static_cast<float>(width) / _size.x;
     } else {
