@@ -179,13 +179,34 @@ Shape Shape::Offset(Vec2 by) const {
 
 // ---------------------------------------------------------------- canvas
 
-Canvas::Canvas(int width, int height, float scale)
+Canvas::Canvas(int width, int height, float scale) : Canvas(width, height, scale, 0, -1) {}
+
+Canvas::Canvas(int width, int height, float scale, int firstRow, int rows)
     : _width(std::max(width, 1)),
       _height(std::max(height, 1)),
       _scale(std::max(scale, 1.0f / 16)),
       _pixelWidth(std::max(1, static_cast<int>(std::lround(_width * _scale)))),
       _pixelHeight(std::max(1, static_cast<int>(std::lround(_height * _scale)))),
-      _pixels(static_cast<std::size_t>(_pixelWidth) * _pixelHeight * 4, 0.0f) {}
+      _firstRow(std::clamp(firstRow, 0, _pixelHeight)),
+      _rows(rows < 0 ? _pixelHeight - _firstRow : std::clamp(rows, 0, _pixelHeight - _firstRow)),
+      _pixels(static_cast<std::size_t>(_pixelWidth) * _rows * 4, 0.0f) {}
+
+std::vector<std::uint32_t> Canvas::PaintRgba(int width, int height, float scale, const Painter& painter,
+                                             int& pixelWidth, int& pixelHeight, int bandRows) {
+    constexpr std::size_t BAND_BYTES = 2u << 20;
+    Canvas whole(width, height, scale, 0, 0);
+    pixelWidth = whole.PixelWidth(), pixelHeight = whole.PixelHeight();
+    if (bandRows <= 0)
+        bandRows = static_cast<int>(std::max<std::size_t>(1, BAND_BYTES / (sizeof(float) * 4 * pixelWidth)));
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(pixelWidth) * pixelHeight);
+    for (int top = 0; top < pixelHeight; top += bandRows) {
+        Canvas band(width, height, scale, top, bandRows);
+        painter(band);
+        band.StoreRows(out.data());
+    }
+    BleedEdges(out, pixelWidth, pixelHeight);
+    return out;
+}
 
 void Canvas::Clear(Color color) {
     float a = Clamp01(color.a);
@@ -201,16 +222,16 @@ template <typename Coverage>
 void Canvas::Paint(Rect box, const Coverage& coverage, const Brush& brush, Mode mode) {
     // Only the pixels whose centres can be touched are visited.
     int x0 = std::max(0, static_cast<int>(std::floor(box.x * _scale)) - 1);
-    int y0 = std::max(0, static_cast<int>(std::floor(box.y * _scale)) - 1);
+    int y0 = std::max(_firstRow, static_cast<int>(std::floor(box.y * _scale)) - 1);
     int x1 = std::min(_pixelWidth, static_cast<int>(std::ceil(box.XMax() * _scale)) + 1);
-    int y1 = std::min(_pixelHeight, static_cast<int>(std::ceil(box.YMax() * _scale)) + 1);
+    int y1 = std::min(_firstRow + _rows, static_cast<int>(std::ceil(box.YMax() * _scale)) + 1);
     float inv = 1.0f / _scale;
     for (int py = y0; py < y1; ++py) {
         for (int px = x0; px < x1; ++px) {
             Vec2 p{(px + 0.5f) * inv, (py + 0.5f) * inv};
             float cover = coverage(p);
             if (cover <= 0) continue;
-            float* dst = &_pixels[(static_cast<std::size_t>(py) * _pixelWidth + px) * 4];
+            float* dst = &_pixels[(static_cast<std::size_t>(py - _firstRow) * _pixelWidth + px) * 4];
             if (mode == Mode::Erase) {
                 for (int k = 0; k < 4; ++k) dst[k] *= 1 - cover;
                 continue;
@@ -251,8 +272,8 @@ void Canvas::Erase(const Shape& shape) {
 }
 
 Color Canvas::PixelAt(int px, int py) const {
-    if (px < 0 || py < 0 || px >= _pixelWidth || py >= _pixelHeight) return Color::Clear();
-    const float* p = &_pixels[(static_cast<std::size_t>(py) * _pixelWidth + px) * 4];
+    if (px < 0 || py < _firstRow || px >= _pixelWidth || py >= _firstRow + _rows) return Color::Clear();
+    const float* p = &_pixels[(static_cast<std::size_t>(py - _firstRow) * _pixelWidth + px) * 4];
     if (p[3] <= 0) return Color::Clear();
     return {p[0] / p[3], p[1] / p[3], p[2] / p[3], p[3]};
 }
@@ -263,33 +284,32 @@ Color Canvas::ColorAt(Vec2 p) const {
 
 std::vector<std::uint32_t> Canvas::ToRgba() const {
     std::vector<std::uint32_t> out(static_cast<std::size_t>(_pixelWidth) * _pixelHeight);
-    auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(Clamp01(v) * 255)); };
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const float* p = &_pixels[i * 4];
-        float a = p[3];
-        if (a <= 0) {
-            out[i] = 0;
-            continue;
-        }
-        out[i] = byte(p[0] / a) << 24 | byte(p[1] / a) << 16 | byte(p[2] / a) << 8 | byte(a);
-    }
+    StoreRows(out.data());
     BleedEdges(out, _pixelWidth, _pixelHeight);
     return out;
 }
 
+void Canvas::StoreRows(std::uint32_t* out) const {
+    auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(Clamp01(v) * 255)); };
+    std::uint32_t* row = out + static_cast<std::size_t>(_firstRow) * _pixelWidth;
+    for (std::size_t i = 0; i < _pixels.size() / 4; ++i) {
+        const float* p = &_pixels[i * 4];
+        float a = p[3];
+        row[i] = a <= 0 ? 0 : byte(p[0] / a) << 24 | byte(p[1] / a) << 16 | byte(p[2] / a) << 8 | byte(a);
+    }
+}
+
 void Canvas::BleedEdges(std::vector<std::uint32_t>& rgba, int width, int height) {
-    if (rgba.size() < static_cast<std::size_t>(width) * height) return;
-    std::vector<std::uint32_t> source = rgba;
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height) return;
+    // In place: a pixel given a colour stays transparent, so it adds nothing to its neighbours.
+    auto at = [&](int x, int y) -> std::uint32_t& { return rgba[static_cast<std::size_t>(y) * width + x]; };
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            std::size_t i = static_cast<std::size_t>(y) * width + x;
-            if ((source[i] & 0xFF) != 0) continue;
+            if ((at(x, y) & 0xFF) != 0) continue;
             float r = 0, g = 0, b = 0, weight = 0;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
-                    std::uint32_t n = source[static_cast<std::size_t>(ny) * width + nx];
+            for (int ny = std::max(0, y - 1); ny <= std::min(height - 1, y + 1); ++ny) {
+                for (int nx = std::max(0, x - 1); nx <= std::min(width - 1, x + 1); ++nx) {
+                    std::uint32_t n = at(nx, ny);
                     float a = static_cast<float>(n & 0xFF);
                     if (a == 0) continue;
                     r += a * (n >> 24);
@@ -300,7 +320,7 @@ void Canvas::BleedEdges(std::vector<std::uint32_t>& rgba, int width, int height)
             }
             if (weight == 0) continue;
             auto channel = [&](float v) { return static_cast<std::uint32_t>(std::lround(v / weight)) & 0xFF; };
-            rgba[i] = channel(r) << 24 | channel(g) << 16 | channel(b) << 8;
+            at(x, y) = channel(r) << 24 | channel(g) << 16 | channel(b) << 8;
         }
     }
 }

@@ -8,6 +8,7 @@
 // (like an image editor). A canvas of W×H units at scale s has W·s × H·s pixels; painters always
 // draw in units and never need to know s.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -68,8 +69,20 @@ private:
 
 class Canvas {
 public:
+    using Painter = std::function<void(Canvas&)>;
+
     // width × height units; scale is pixels per unit (at least 1/16).
     Canvas(int width, int height, float scale = 1);
+    // The same canvas holding only `rows` pixel rows from `firstRow` down: painting elsewhere is
+    // clipped away, and PixelAt reads those rows only.
+    Canvas(int width, int height, float scale, int firstRow, int rows);
+
+    // What `painter` paints on a width × height canvas at `scale`, as ToRgba gives it. A large
+    // picture is painted band by band (the painter runs once per band of `bandRows` rows, 0 for
+    // bands of about two megabytes), so its four floats a pixel are never held whole: a wheel
+    // 1100 pixels across would hold 20 MB while it paints.
+    static std::vector<std::uint32_t> PaintRgba(int width, int height, float scale, const Painter& painter,
+                                                int& pixelWidth, int& pixelHeight, int bandRows = 0);
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -119,6 +132,8 @@ public:
 
 private:
     enum class Mode { Over, Erase };
+    // This canvas's rows as straight-alpha RGBA into `out`, which holds the whole picture.
+    void StoreRows(std::uint32_t* out) const;
     // Coverage of a pixel from its signed distance in pixels; feather 0 is the 1-pixel AA edge.
     template <typename Coverage>
     void Paint(Rect box, const Coverage& coverage, const Brush& brush, Mode mode);
@@ -126,7 +141,8 @@ private:
     int _width, _height;
     float _scale;
     int _pixelWidth, _pixelHeight;
-    std::vector<float> _pixels;  // premultiplied RGBA, 4 floats per pixel
+    int _firstRow, _rows;        // the band of pixel rows held
+    std::vector<float> _pixels;  // premultiplied RGBA, 4 floats per pixel, the band's rows
 };
 
 }  // namespace engine

@@ -63,13 +63,11 @@ void Sprite::Invalidate() const {
     _flatColor.reset();
 }
 
-// The canvas holds four floats a pixel: it goes before the caller makes a texture of the pixels, so a
-// large sprite's paint does not hold it and the texture's copies at once.
+// Painted in bands: a large sprite's paint never holds its canvas of floats whole, and the canvas
+// goes before the caller makes a texture of the pixels.
 std::vector<std::uint32_t> Sprite::Paint(float scale, int& width, int& height) const {
-    Canvas canvas(static_cast<int>(_size.x), static_cast<int>(_size.y), scale);
-    _painter(canvas);
-    width = canvas.PixelWidth(), height = canvas.PixelHeight();
-    return canvas.ToRgba();
+    return Canvas::PaintRgba(static_cast<int>(_size.x), static_cast<int>(_size.y), scale, _painter, width,
+                             height);
 }
 
 Color Sprite::FlatColor() const {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+
 #include "engine/render/Canvas.h"
 
 using engine::Brush;
@@ -91,4 +94,41 @@ TEST(Canvas, ExportsStraightAlphaRgbaWithTheColourBledUnderClearNeighbours) {
     EXPECT_EQ(rgba[0], 0xFF000080u);  // not darkened by premultiplying
     EXPECT_EQ(rgba[1], 0xFF000000u);  // clear, but red underneath for filtering
     EXPECT_EQ(rgba[2], 0u);           // too far to matter
+}
+
+// A large sprite is painted band by band; seams between bands must not show anywhere: not in
+// shapes crossing them, gradients, shadows, cut-outs, a cleared background or the bled edges.
+TEST(Canvas, APicturePaintedInBandsIsThePicturePaintedWhole) {
+    auto painter = [](Canvas& c) {
+        c.Clear(Color{0, 0, 1, 0.25f});
+        c.Shadow(Shape::Circle({10, 12}, 6), {1, 2}, 2, Color{0, 0, 0, 0.5f});
+        c.FillCircle({10, 12}, 6, Brush::Linear({0, 0}, RED, {0, 24}, Color{0, 1, 0, 1}));
+        c.Erase(Shape::Ring({10, 12}, 2, 3));
+        c.StrokeRoundedRect({2, 1, 16, 20}, 3, 1.5f, Brush::Radial({10, 10}, 8, RED, Color{1, 1, 0, 0.5f}));
+        c.DrawLine({0, 23}, {19, 0}, 0.5f, Color{1, 1, 1, 1});
+    };
+    Canvas whole(20, 24, 2.5f);
+    painter(whole);
+    int width = 0, height = 0;
+    for (int bandRows : {1, 7, 13, 0}) {
+        auto banded = Canvas::PaintRgba(20, 24, 2.5f, painter, width, height, bandRows);
+        EXPECT_EQ(width, whole.PixelWidth());
+        EXPECT_EQ(height, whole.PixelHeight());
+        EXPECT_EQ(banded, whole.ToRgba()) << bandRows << " rows a band";
+    }
+}
+
+TEST(Canvas, BleedsUnderClearPixelsAllRoundButNoFurther) {
+    std::vector<std::uint32_t> rgba(5 * 5, 0);
+    rgba[2 * 5 + 2] = 0x10203040u;
+    Canvas::BleedEdges(rgba, 5, 5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 5; ++x) {
+            bool centre = x == 2 && y == 2;
+            bool ring = !centre && std::abs(x - 2) <= 1 && std::abs(y - 2) <= 1;
+            EXPECT_EQ(rgba[static_cast<std::size_t>(y) * 5 + x], centre ? 0x10203040u
+                                                                 : ring ? 0x10203000u
+                                                                        : 0u)
+                << x << "," << y;
+        }
 }
