@@ -5,9 +5,11 @@
 namespace engine {
 namespace {
 
-// A copy not drawn for this many frames is dropped; widgets that grow or shrink make a new copy
-// every frame, so those must not pile up.
+// A copy not drawn for this many frames is dropped.
 constexpr long KEEP_FRAMES = 30;
+// A widget that grows, shrinks or changes tint makes a new copy every frame and never draws one
+// again: a copy not drawn since the frame it was made goes after this many.
+constexpr long KEEP_UNUSED_FRAMES = 2;
 // About three full 1080 x 1920 screens.
 constexpr std::size_t BYTE_LIMIT = 24u << 20;
 
@@ -22,7 +24,7 @@ const RunImage* ScaledCopies::Find(const Key& key) {
 
 const RunImage& ScaledCopies::Add(const Key& key, RunImage image) {
     Copy& copy = _copies[key];
-    copy = Copy{std::make_unique<RunImage>(std::move(image)), _frame};
+    copy = Copy{std::make_unique<RunImage>(std::move(image)), _frame, _frame};
     copy.bytes = copy.image->Bytes();
     _bytes += copy.bytes;
     while (_bytes > BYTE_LIMIT && _copies.size() > 1) DropOldest(key);
@@ -32,7 +34,9 @@ const RunImage& ScaledCopies::Add(const Key& key, RunImage image) {
 void ScaledCopies::EndFrame() {
     ++_frame;
     for (auto it = _copies.begin(); it != _copies.end();) {
-        if (_frame - it->second.lastUsed > KEEP_FRAMES) {
+        const Copy& copy = it->second;
+        long keep = copy.lastUsed > copy.made ? KEEP_FRAMES : KEEP_UNUSED_FRAMES;
+        if (_frame - copy.lastUsed > keep) {
             _bytes -= it->second.bytes;
             it = _copies.erase(it);
         } else {

@@ -43,6 +43,7 @@ private:
     struct Copy {
         std::unique_ptr<RunImage> image;
         long lastUsed = 0;
+        long made = 0;
         std::size_t bytes = 0;  // as counted when made
     };
     // Drops the copy drawn longest ago, never `keep`.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/RunImage.h"
+#include "engine/render/ScaledCopies.h"
 
 using engine::RunImage;
 
@@ -132,4 +133,24 @@ TEST(RunImage, RewritingFromRgbaMatchesMakingFromArgb) {
     rewritten.AssignRgba(rgba.data(), pitch * 4);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < width; ++x) EXPECT_EQ(rewritten.At(x, y), made.At(x, y)) << x << "," << y;
+}
+
+// A sprite drawn the same way frame after frame keeps its copy; one drawn at a new size every frame
+// (a widget popping in) must not hold a copy per frame for long.
+TEST(ScaledCopies, KeepCopiesDrawnAgainAndSoonForgetThoseDrawnOnce) {
+    engine::ScaledCopies copies;
+    auto key = [](int width) {
+        engine::ScaledCopies::Key k;
+        k.serial = 1, k.width = width, k.height = 1;
+        return k;
+    };
+    copies.Add(key(1), RunImage(std::vector<std::uint32_t>(1, 0xFF000000u), 1, 1));
+    for (int frame = 0; frame < 20; ++frame) {
+        copies.EndFrame();
+        EXPECT_NE(copies.Find(key(1)), nullptr) << frame;
+        copies.Add(key(100 + frame), RunImage(std::vector<std::uint32_t>(1, 0xFF000000u), 1, 1));
+        EXPECT_LE(copies.Count(), 4u) << frame;
+    }
+    for (int frame = 0; frame < 20; ++frame) copies.EndFrame();
+    EXPECT_NE(copies.Find(key(1)), nullptr);
 }
