@@ -42,16 +42,27 @@ std::string Locate() {
     return AskFontconfig();
 }
 
+// A face of the game's family holds about half a megabyte once it has rendered something, and text
+// that grows or shrinks meets many sizes; beyond this many, the face used longest ago is closed.
+// Text is kept rendered, so a face is opened again only for text not seen for a while.
+constexpr std::size_t OPEN_FACE_LIMIT = 8;
+
+struct OpenFace {
+    TTF_Font* font = nullptr;
+    long lastUsed = 0;
+};
+
 struct FontState {
     ~FontState() {
         // Process exit: close the faces so leak checkers see them freed.
-        for (auto& [key, font] : open) TTF_CloseFont(font);
+        for (auto& [key, face] : open) TTF_CloseFont(face.font);
         if (TTF_WasInit()) TTF_Quit();
     }
     bool located = false;
     std::string path;
     bool failureLogged = false;
-    std::map<std::tuple<int, int, bool, int>, TTF_Font*> open;
+    long uses = 0;
+    std::map<std::tuple<int, int, bool, int>, OpenFace> open;
 };
 
 FontState& State() {
@@ -73,6 +84,16 @@ const std::string& CurrentPath() {
     return s.path;
 }
 
+void CloseLeastRecent() {
+    auto& open = State().open;
+    auto oldest = std::min_element(open.begin(), open.end(), [](const auto& a, const auto& b) {
+        return a.second.lastUsed < b.second.lastUsed;
+    });
+    if (oldest == open.end()) return;
+    TTF_CloseFont(oldest->second.font);
+    open.erase(oldest);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- store
@@ -83,7 +104,10 @@ TTF_Font* FontStore::Get(FontFace face, int pixelSize, bool bold, int outline) {
     if (path.empty()) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, 1024);
     auto key = FaceKey(face, pixelSize, bold, outline);
-    if (auto it = s.open.find(key); it != s.open.end()) return it->second;
+    if (auto it = s.open.find(key); it != s.open.end()) {
+        it->second.lastUsed = ++s.uses;
+        return it->second.font;
+    }
     if (!TTF_WasInit() && TTF_Init() != 0) {
         if (!s.failureLogged) Log::Error(std::string("Text is unavailable: ") + TTF_GetError());
         s.failureLogged = true;
@@ -100,7 +124,8 @@ TTF_Font* FontStore::Get(FontFace face, int pixelSize, bool bold, int outline) {
     TTF_SetFontStyle(font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     TTF_SetFontOutline(font, outline);
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    s.open[key] = font;
+    if (s.open.size() >= OPEN_FACE_LIMIT) CloseLeastRecent();
+    s.open[key] = {font, ++s.uses};
     return font;
 }
 
@@ -111,13 +136,17 @@ bool FontStore::IsOpen(FontFace face, int pixelSize, bool bold, int outline) {
 void FontStore::Close(FontFace face, int pixelSize, bool bold, int outline) {
     auto& open = State().open;
     if (auto it = open.find(FaceKey(face, pixelSize, bold, outline)); it != open.end()) {
-        TTF_CloseFont(it->second);
+        TTF_CloseFont(it->second.font);
         open.erase(it);
     }
 }
 
+std::size_t FontStore::OpenCount() {
+    return State().open.size();
+}
+
 void FontStore::CloseAll() {
-    for (auto& [key, font] : State().open) TTF_CloseFont(font);
+    for (auto& [key, face] : State().open) TTF_CloseFont(face.font);
     State().open.clear();
 }
 

@@ -3,6 +3,8 @@
 // first use and kept for the process unless closed.
 #include <SDL_ttf.h>
 
+#include <cstddef>
+
 #include "engine/render/Font.h"
 
 namespace engine {
@@ -14,6 +16,8 @@ public:
     static bool IsOpen(FontFace face, int pixelSize, bool bold, int outline = 0);
     // Closes one face; the next Get opens it again.
     static void Close(FontFace face, int pixelSize, bool bold, int outline = 0);
+    // How many faces are open: a few, however many sizes text has been drawn at.
+    static std::size_t OpenCount();
     // Forgets every open face (after the path changes).
     static void CloseAll();
 };

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
+#include "engine/render/FontStore.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
@@ -70,6 +71,15 @@ TEST(Text, TextThatChangesEveryFrameDoesNotPileUpInTheCache) {
         h.world.Frame(1.0 / 60);
     }
     EXPECT_LT(h.renderer->CachedTextCount(), 100u);
+}
+
+// Text that grows meets a new size of face every few frames; each open face holds memory.
+TEST(Text, TextMeasuredAtManySizesKeepsOnlyAFewFacesOpenAndStillMeasuresEverySize) {
+    if (!Font::Available()) GTEST_SKIP() << "no font found";
+    float first = Font::MeasureWidth("Huefall 色", 10, false);
+    for (int size = 11; size < 60; ++size) EXPECT_GT(Font::MeasureWidth("Huefall 色", size, true), 0) << size;
+    EXPECT_LE(engine::FontStore::OpenCount(), 8u);
+    EXPECT_EQ(Font::MeasureWidth("Huefall 色", 10, false), first);
 }
 
 TEST(Text, ACaptionPreparedForEachScaleOfAPopInIsKeptAndNotRenderedAgainWhenShown) {
