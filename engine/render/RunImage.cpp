@@ -214,18 +214,36 @@ void RunImage::AssignRgba(const std::uint32_t* rgba, int pitch) {
     _rowRuns.clear();
 }
 
+namespace {
+
+std::uint32_t StraightOf(std::uint32_t p) {
+    std::uint32_t a = p >> 24;
+    if (a == 0 || a == 255) return a == 0 ? 0 : p;
+    auto channel = [&](int shift) {
+        return std::min<std::uint32_t>(255, ((p >> shift & 0xFF) * 255 + a / 2) / a) << shift;
+    };
+    return a << 24 | channel(16) | channel(8) | channel(0);
+}
+
+}  // namespace
+
 std::vector<std::uint32_t> RunImage::Straight() const {
     std::vector<std::uint32_t> out(_pixels.size());
-    for (std::size_t i = 0; i < _pixels.size(); ++i) {
-        std::uint32_t p = _pixels[i], a = p >> 24;
-        if (a == 0 || a == 255) {
-            out[i] = a == 0 ? 0 : p;
-            continue;
-        }
-        auto channel = [&](int shift) { return std::min<std::uint32_t>(255, ((p >> shift & 0xFF) * 255 + a / 2) / a) << shift; };
-        out[i] = a << 24 | channel(16) | channel(8) | channel(0);
-    }
+    for (std::size_t i = 0; i < _pixels.size(); ++i) out[i] = StraightOf(_pixels[i]);
     return out;
+}
+
+bool RunImage::UniformIn(const SDL_Rect& src, std::uint32_t& argb) const {
+    int x0 = std::max(src.x, 0), x1 = std::min(src.x + src.w, _width);
+    int y0 = std::max(src.y, 0), y1 = std::min(src.y + src.h, _height);
+    if (x1 <= x0 || y1 <= y0) return false;
+    const std::uint32_t first = _pixels[static_cast<std::size_t>(y0) * _width + x0];
+    for (int y = y0; y < y1; ++y) {
+        const std::uint32_t* row = _pixels.data() + static_cast<std::size_t>(y) * _width;
+        if (!std::all_of(row + x0, row + x1, [first](std::uint32_t p) { return p == first; })) return false;
+    }
+    argb = StraightOf(first);
+    return true;
 }
 
 void RunImage::FindRuns() const {

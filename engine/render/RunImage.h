@@ -28,6 +28,10 @@ public:
     // Premultiplied: the colour already times its alpha.
     std::uint32_t At(int x, int y) const { return _pixels[static_cast<std::size_t>(y) * _width + x]; }
 
+    // True when every pixel of `src` (clipped to the image) is the same: then `argb` is that
+    // colour with straight alpha. A stretched part of one colour (a card's middle) is a fill.
+    bool UniformIn(const SDL_Rect& src, std::uint32_t& argb) const;
+
     // The pixels with straight alpha again, rows packed (for handing the image to SDL).
     std::vector<std::uint32_t> Straight() const;
 

@@ -14,6 +14,14 @@ namespace {
 // nearly its own size is blended at exactly its size (SDL's fast path) instead of resampled.
 bool Near(float drawn, int own) { return std::fabs(drawn - own) <= std::max(2.0f, 0.01f * own); }
 
+// A straight-alpha ARGB colour times a draw's tint.
+SDL_Color Tinted(std::uint32_t argb, SDL_Color tint) {
+    auto times = [&](int shift, std::uint8_t by) {
+        return static_cast<std::uint8_t>(((argb >> shift & 0xFF) * by + 127) / 255);
+    };
+    return {times(16, tint.r), times(8, tint.g), times(0, tint.b), times(24, tint.a)};
+}
+
 }  // namespace
 
 bool RenderDevice::DrawAligned(const Texture& texture, const SDL_Rect& src, Vec2 center, Vec2 size, int flip,
@@ -47,6 +55,11 @@ bool RenderDevice::BlendImage(const Texture& texture, const SDL_Rect& src, const
     if (doubled && texture.Access() == TextureAccess::Streaming) {
         SDL_RenderFlush(_renderer);
         image.BlendDoubledInto(_target, _view.x + dst.x, _view.y + dst.y, _view, tint.a);
+        return true;
+    }
+    std::uint32_t uniform = 0;
+    if (!plain && image.UniformIn(src, uniform)) {
+        FillInMemory(dst, Tinted(uniform, tint));
         return true;
     }
     // A copy is made whole, off-screen parts too: one far larger than the view goes to SDL, which clips.

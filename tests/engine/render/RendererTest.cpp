@@ -11,6 +11,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -152,6 +153,32 @@ TEST(Renderer, AFlatSpriteStretchedPastTheScreenIsFilledWithItsColourAndPaintedO
     }
     EXPECT_EQ(paints, 1);
     EXPECT_EQ(widest, 4);
+}
+
+// In software a stretched part of a sprite is resampled into a kept copy; a part of one colour (a
+// card's middle and edges, popping in at a new size every frame) is filled instead, holding none.
+TEST(Renderer, StretchedPartsOfOneColourAreFilledTintedAndKeepNoCopy) {
+    World10 w;
+    SpriteLibrary::RegisterPainted("card", 12, 12,
+                                   [](Canvas& c) {
+                                       c.Clear(Color{1, 1, 1, 0.5f});
+                                       for (Vec2 corner : {Vec2{0, 0}, Vec2{9, 0}, Vec2{0, 9}, Vec2{9, 9}})
+                                           c.FillRect({corner.x, corner.y, 3, 3}, RED);
+                                   },
+                                   {{0.5f, 0.5f}, 10, {4, 4, 4, 4}});
+    GameObject& card = w.world.CreateObject("card");
+    auto& renderer = card.AddComponent<SpriteRenderer>("card");
+    renderer.SetDrawMode(engine::SpriteDrawMode::Sliced);
+    renderer.SetColor(YELLOW);
+    for (float size : {6.0f, 7.0f, 8.0f}) {
+        SCOPED_TRACE(size);
+        renderer.SetSize({size, size});
+        w.Frame();
+        EXPECT_TRUE(Near(w.World(0, 0), Color{0.5f, 0.5f, 0.5f}));  // half-clear yellow over blue
+        EXPECT_TRUE(Near(w.World(size / 2 - 0.4f, 0), Color{0.5f, 0.5f, 0.5f}));  // an edge
+        EXPECT_TRUE(Near(w.World(0.05f - size / 2, 0.05f - size / 2), RED));      // a corner
+        EXPECT_EQ(w.renderer->Backend()->Copies().Count(), 4u);  // the corners, at their own size
+    }
 }
 
 TEST(Renderer, APreparedSpriteIsPaintedAsItsFirstDrawWouldAndNotAgainUpToThatSize) {
