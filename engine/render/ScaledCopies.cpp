@@ -22,6 +22,13 @@ const RunImage* ScaledCopies::Find(const Key& key) {
     return it->second.image.get();
 }
 
+bool ScaledCopies::AskedBefore(const Key& key) {
+    auto [it, first] = _asked.try_emplace(key, _frame);
+    if (first || it->second == _frame) return false;
+    _asked.erase(it);
+    return true;
+}
+
 const RunImage& ScaledCopies::Add(const Key& key, RunImage image) {
     Copy& copy = _copies[key];
     copy = Copy{std::make_unique<RunImage>(std::move(image)), _frame, _frame};
@@ -33,6 +40,7 @@ const RunImage& ScaledCopies::Add(const Key& key, RunImage image) {
 
 void ScaledCopies::EndFrame() {
     ++_frame;
+    std::erase_if(_asked, [&](const auto& ask) { return _frame - ask.second > KEEP_UNUSED_FRAMES; });
     for (auto it = _copies.begin(); it != _copies.end();) {
         const Copy& copy = it->second;
         long keep = copy.lastUsed > copy.made ? KEEP_FRAMES : KEEP_UNUSED_FRAMES;

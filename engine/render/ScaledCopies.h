@@ -2,8 +2,8 @@
 // Engine-private, for drawing in software. SDL blends an image quickly only when it is drawn at
 // its own size, unflipped and untinted; a stretched, flipped or tinted draw goes through its
 // generic per-pixel path, which also allocates a scratch image, every frame. Sprites are mostly
-// drawn the same way frame after frame, so this keeps each such draw's image, made once at the
-// size it is drawn, and the device blends that at its own size.
+// drawn the same way frame after frame, so this keeps each such draw's image, made at the size it
+// is drawn once a second frame asks for it, and the device blends that at its own size.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -31,11 +31,15 @@ public:
 
     // The copy kept for `key` (now counted as drawn this frame), or null.
     const RunImage* Find(const Key& key);
+    // True when the same copy was asked for in an earlier frame, so it is worth keeping; notes this
+    // ask. A widget that grows or shrinks asks for each size once, and is drawn from a copy made
+    // for the moment and let go.
+    bool AskedBefore(const Key& key);
     // Keeps `image` as the copy for `key`.
     const RunImage& Add(const Key& key, RunImage image);
     // Once per drawn frame: forgets copies not drawn for a while, and the oldest beyond the limit.
     void EndFrame();
-    void Clear() { _copies.clear(), _bytes = 0; }
+    void Clear() { _copies.clear(), _asked.clear(), _bytes = 0; }
     std::size_t Count() const { return _copies.size(); }
     std::size_t Bytes() const { return _bytes; }
 
@@ -50,6 +54,7 @@ private:
     void DropOldest(const Key& keep);
 
     std::map<Key, Copy> _copies;
+    std::map<Key, long> _asked;  // copies not kept, by the frame they were last asked for
     std::size_t _bytes = 0;
     long _frame = 0;
 };

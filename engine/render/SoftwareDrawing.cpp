@@ -70,7 +70,7 @@ bool RenderDevice::BlendImage(const Texture& texture, const SDL_Rect& src, const
     } else if (!plain) {
         ScaledCopies::Key key{texture.Serial(), texture.Version(), src.x, src.y, src.w, src.h, dst.w, dst.h, flip, rgb};
         drawn = _copies.Find(key);
-        if (!drawn) drawn = &_copies.Add(key, make());
+        if (!drawn) drawn = _copies.AskedBefore(key) ? &_copies.Add(key, make()) : &once.emplace(make());
     }
     // What SDL has queued lies under this image.
     SDL_RenderFlush(_renderer);

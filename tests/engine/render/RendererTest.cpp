@@ -173,11 +173,13 @@ TEST(Renderer, StretchedPartsOfOneColourAreFilledTintedAndKeepNoCopy) {
     for (float size : {6.0f, 7.0f, 8.0f}) {
         SCOPED_TRACE(size);
         renderer.SetSize({size, size});
+        bool first = size == 6;
         w.Frame();
         EXPECT_TRUE(Near(w.World(0, 0), Color{0.5f, 0.5f, 0.5f}));  // half-clear yellow over blue
         EXPECT_TRUE(Near(w.World(size / 2 - 0.4f, 0), Color{0.5f, 0.5f, 0.5f}));  // an edge
         EXPECT_TRUE(Near(w.World(0.05f - size / 2, 0.05f - size / 2), RED));      // a corner
-        EXPECT_EQ(w.renderer->Backend()->Copies().Count(), 4u);  // the corners, at their own size
+        // Only the corners, at their own size, once a second frame draws them the same.
+        EXPECT_EQ(w.renderer->Backend()->Copies().Count(), first ? 0u : 4u);
     }
 }
 

@@ -154,3 +154,16 @@ TEST(ScaledCopies, KeepCopiesDrawnAgainAndSoonForgetThoseDrawnOnce) {
     for (int frame = 0; frame < 20; ++frame) copies.EndFrame();
     EXPECT_NE(copies.Find(key(1)), nullptr);
 }
+
+// A copy is worth making only for a draw repeated in a later frame.
+TEST(ScaledCopies, AskForAKeptCopyOnlyForADrawSeenInAnEarlierFrame) {
+    engine::ScaledCopies copies;
+    engine::ScaledCopies::Key key;
+    key.serial = 7;
+    EXPECT_FALSE(copies.AskedBefore(key));
+    EXPECT_FALSE(copies.AskedBefore(key));  // twice in one frame: still new
+    copies.EndFrame();
+    EXPECT_TRUE(copies.AskedBefore(key));
+    for (int frame = 0; frame < 5; ++frame) copies.EndFrame();
+    EXPECT_FALSE(copies.AskedBefore(key));  // asked long ago: forgotten
+}
