@@ -25,8 +25,9 @@ constexpr float STEP_SECONDS = 0.02f;
 // The work the game's drop does on every contact enter, stay and exit: nothing once it has joined
 // the mix (as the drops piled in the glass have; it then takes no stays at all), otherwise its
 // height against its source, the other object's tag and the other drop's kind. The falling drops
-// here are all of one kind, so none joins and they keep their layer: every contact takes the
-// handler's longest path.
+// here are all of one kind, so none joins and they keep their layer: every contact delivered takes
+// the handler's longest path. Like the game's drop, it takes no stays with its own layer (its own
+// kind), so the stays of the falling drops among themselves are not delivered.
 class ContactHandler : public engine::Component {
 public:
     int Type = 1;
@@ -126,6 +127,7 @@ private:
             circle.SetDensity(layout.material.density);
             circle.SetFriction(layout.material.friction);
             circle.SetBounciness(layout.material.bounciness);
+            circle.SetOwnLayerStays(false);
             auto& handler = drop.AddComponent<ContactHandler>();
             handler.Idle = layout.idleHandlers;
             if (layout.phase == DropPhase::Pile) handler.MarkJoined();

@@ -73,6 +73,12 @@ void Collider2D::SetStayEvents(bool on) {
     if (IsAttached()) _slot->body->state->StaysChanged();
 }
 
+void Collider2D::SetOwnLayerStays(bool on) {
+    if (_ownLayerStays == on) return;
+    _ownLayerStays = on;
+    if (IsAttached()) _slot->body->state->StaysChanged();
+}
+
 bool Collider2D::IsAttached() const {
     return _slot && _slot->body;
 }

@@ -63,6 +63,11 @@ public:
     // a pair with both sides off is not even visited. Takes effect from the next delivery.
     bool StayEvents() const { return _stayEvents; }
     void SetStayEvents(bool on);
+    // Stays with colliders on this collider's own layer; on by default. Drops of one kind share a
+    // layer and mean nothing to one another until one of them changes kind, which moves it to
+    // another layer: with these off, a falling stream's thousands of such pairs are not delivered.
+    bool OwnLayerStays() const { return _ownLayerStays; }
+    void SetOwnLayerStays(bool on);
 
     // True while the collider takes part in the physics (it has shapes in a physics world).
     bool IsAttached() const;
@@ -93,6 +98,7 @@ private:
     std::unique_ptr<detail::ColliderSlot> _slot;  // made at the first attachment, kept after
     bool _trigger = false;
     bool _stayEvents = true;
+    bool _ownLayerStays = true;
     float _friction = 0.4f;
     float _bounciness = 0;
     float _density = 1;

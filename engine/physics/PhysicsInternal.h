@@ -229,6 +229,8 @@ public:
     int TouchingPairs() const { return static_cast<int>(_pairs.Size()); }
     // A collider switched its stays on or off: the pairs look again at whether they take any.
     void StaysChanged() { ++_staysVersion; }
+    // Whether `own`'s side of a pair with `other` takes stays.
+    static bool WantsStays(const Collider2D& own, const Collider2D& other);
     int DropTouching() const { return _dropTouching; }
     // A drop's record while it is newer than its Box2D body (PhysicsBody::Read), else null.
     const SolverDrop* AheadRecord(const PhysicsBody& body) const;

@@ -322,6 +322,7 @@ void PhysicsState::RefilterCollider(Collider2D& collider) {
     if (!collider.IsAttached()) return;
     ColliderSlot& slot = *collider._slot;
     slot.layer = LayerIndex(collider.GetGameObject());
+    StaysChanged();  // which of its pairs share a layer, and so take stays, may have changed
     if (SolvesAsDrop(collider) != slot.drop) {
         RebuildCollider(collider);
         return;
@@ -794,7 +795,7 @@ void PhysicsState::ProcessContacts() {
             const Collider2D* l = pair.low.Get();
             const Collider2D* h = pair.high.Get();
             pair.staysVersion = _staysVersion;
-            pair.staysWanted = l && h && (l->_stayEvents || h->_stayEvents);
+            pair.staysWanted = l && h && (WantsStays(*l, *h) || WantsStays(*h, *l));
         }
         if (!pair.staysWanted) {
             _pairs.TakesNoStays(i);
@@ -806,6 +807,10 @@ void PhysicsState::ProcessContacts() {
         if (!awake) continue;
         _events.push_back({pair.key, i, EventKind::Stay, {}});
     }
+}
+
+bool PhysicsState::WantsStays(const Collider2D& own, const Collider2D& other) {
+    return own._stayEvents && (own._ownLayerStays || own._slot->layer != other._slot->layer);
 }
 
 void PhysicsState::DeliverEvents() {
@@ -923,7 +928,8 @@ void PhysicsState::Deliver(const Delivery& event, TouchSource& touch, Collision2
             pair->told |= bit;
         } else if (!(event.told & bit)) {
             continue;
-        } else if (K == EventKind::Stay && !(lowSide ? event.low : event.high).collider->_stayEvents) {
+        } else if (K == EventKind::Stay && !WantsStays(*(lowSide ? event.low : event.high).collider,
+                                                       *(lowSide ? event.high : event.low).collider)) {
             continue;
         }
         if (!DeliverSide<K>(event, lowSide, touch, collision)) return;

@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody2D.h"
 
 void WaterDrop::Start() {
+    IgnoreOwnKind();
     if (GetWorld().ActiveSceneName() == SceneName::SKIN || !GameController::Exists()) return;
     GameController* controller = GameController::Instance();
     if (auto* body = GetComponent<engine::Rigidbody2D>()) {
@@ -91,6 +92,13 @@ void WaterDrop::JoinGlass() {
 // would be most of the physics layer's work.
 void WaterDrop::StopStays() {
     if (auto* collider = GetComponent<engine::Collider2D>()) collider->SetStayEvents(false);
+}
+
+// A drop's layer is its kind's (a drop that joins takes the other's layer with its kind), so a stay
+// with a drop on its own layer is one with its own kind, which TryJoin passes over: those pairs, most
+// of a falling stream's, need not be delivered. One whose neighbour joins the mix is told again.
+void WaterDrop::IgnoreOwnKind() {
+    if (auto* collider = GetComponent<engine::Collider2D>()) collider->SetOwnLayerStays(false);
 }
 
 void WaterDrop::CountByType(int type) {

@@ -34,6 +34,7 @@ private:
     void JoinDrop(WaterDrop& other);
     void JoinGlass();
     void StopStays();
+    void IgnoreOwnKind();
     void CountByType(int type);
     bool OutOfSourceOrMixed() const;
 

@@ -178,6 +178,33 @@ TEST_F(Drops, ContactsAndTriggersReachBothSidesAsForAnyCollider) {
     EXPECT_EQ(pa.Count("CollisionExit", "drop"), pa.Count("CollisionEnter", "drop"));
 }
 
+// A drop that ignores its own kind takes no stays from drops on its own layer, and takes them again
+// from one that moves to another layer, even where the other side takes none; the floor's go on.
+TEST_F(Drops, ADropWithOwnLayerStaysOffHearsThemOnlyFromOtherLayers) {
+    scene.Box("floor", {0, -0.25f}, {4, 0.5f});
+    GameObject& a = Drop({0, RADIUS});
+    GameObject& b = Drop({1.9f * RADIUS, RADIUS});
+    for (GameObject* d : {&a, &b}) PhysicsScene::BodyOf(*d).SetSleepingAllowed(false);
+    a.GetComponent<engine::Collider2D>()->SetOwnLayerStays(false);
+    b.GetComponent<engine::Collider2D>()->SetStayEvents(false);  // the pair then takes none at all
+    Probe& pa = PhysicsScene::ProbeOf(a);
+    Probe& pb = PhysicsScene::ProbeOf(b);
+    scene.Steps(20);
+    EXPECT_EQ(pa.Count("CollisionEnter", "drop"), 1);
+    EXPECT_EQ(pa.Count("CollisionStay", "drop"), 0);
+    EXPECT_GT(pa.Count("CollisionStay", "floor"), 10);
+    EXPECT_EQ(pb.Count("CollisionStay", "drop"), 0);
+
+    b.SetLayer(OTHER_DROP_LAYER);
+    scene.Steps(10);
+    EXPECT_EQ(pa.Count("CollisionExit", "drop"), 0);
+    EXPECT_GE(pa.Count("CollisionStay", "drop"), 8);
+    a.SetLayer(OTHER_DROP_LAYER);
+    int stays = pa.Count("CollisionStay", "drop");
+    scene.Steps(10);
+    EXPECT_EQ(pa.Count("CollisionStay", "drop"), stays);
+}
+
 // Handlers of drops' stays end pairs of the same delivery, at either end of a row: the pairs they
 // end hear their exits at once, what they read of an ended touch is empty, and the other pairs go on.
 TEST_F(Drops, StayHandlersThatEndPairsMidDeliveryStopOnlyThosePairs) {
