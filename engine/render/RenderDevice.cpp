@@ -174,6 +174,7 @@ void RenderDevice::DrawTurned(const Texture& texture, const SDL_Rect& src, Vec2 
         int both = SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
         if ((upright || turned) && DrawAligned(texture, src, center, {w, h}, turned ? flip ^ both : flip, c)) return;
     }
+    if (BlendTurned(texture, src, center, u, v, flipX, flipY, c)) return;
     SDL_Texture* native = NativeOf(texture);
     if (!native) return;
     SDL_SetTextureColorMod(native, c.r, c.g, c.b);

@@ -111,6 +111,9 @@ private:
     // Software renderer: an unrotated draw placed on whole pixels and blended at its own size,
     // from a kept copy when stretched, flipped or tinted. False when it must go the general way.
     bool DrawAligned(const Texture& texture, const SDL_Rect& src, Vec2 center, Vec2 size, int flip, SDL_Color tint);
+    // In memory: the image blended turned straight into the target; false when it has none.
+    bool BlendTurned(const Texture& texture, const SDL_Rect& src, Vec2 center, Vec2 u, Vec2 v, bool flipX,
+                     bool flipY, SDL_Color tint);
     // Software renderer: a rectangle filled as whole pixels, an opaque one without blending, with
     // its fractional edges as partly covered rows and columns. False when too thin for that.
     bool FillAligned(float x0, float y0, float x1, float y1, SDL_Color color, bool antialias);

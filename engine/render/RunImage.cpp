@@ -1,7 +1,9 @@
 #include "engine/render/RunImage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -286,6 +288,70 @@ void RunImage::BlendInto(SDL_Surface* target, int x, int y, const SDL_Rect& clip
             }
             OverRow(src + from, dst + from, to - from, alpha);
         }
+    }
+}
+
+namespace {
+
+// a and b mixed, w / 256 of b, in every channel.
+std::uint32_t Lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+    constexpr std::uint32_t M = 0x00FF00FF;
+    std::uint32_t iw = 256 - w;
+    std::uint32_t rb = (((a & M) * iw + (b & M) * w) >> 8) & M;
+    std::uint32_t ag = (((a >> 8) & M) * iw + ((b >> 8) & M) * w) & ~M;
+    return rb | ag;
+}
+
+// The open interval of x where lo < a + k·x < hi, narrowed into [from, to].
+void Narrow(float a, float k, float lo, float hi, float& from, float& to) {
+    if (std::fabs(k) < 1e-9f) {
+        if (a <= lo || a >= hi) to = from - 1;
+        return;
+    }
+    float x0 = (lo - a) / k, x1 = (hi - a) / k;
+    from = std::max(from, std::min(x0, x1));
+    to = std::min(to, std::max(x0, x1));
+}
+
+}  // namespace
+
+void RunImage::BlendMappedInto(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& src,
+                               const Mapping& map, std::uint32_t rgb, std::uint8_t alpha) const {
+    if (!target || alpha == 0) return;
+    SDL_Rect part{std::clamp(src.x, 0, _width), std::clamp(src.y, 0, _height), 0, 0};
+    part.w = std::clamp(src.w, 0, _width - part.x), part.h = std::clamp(src.h, 0, _height - part.y);
+    int cx0 = std::max(clip.x, 0), cx1 = std::min(clip.x + clip.w, target->w);
+    int cy0 = std::max(clip.y, 0), cy1 = std::min(clip.y + clip.h, target->h);
+    if (part.w == 0 || part.h == 0 || cx1 <= cx0 || cy1 <= cy0) return;
+    auto at = [&](int x, int y) -> std::uint32_t {
+        if (x < 0 || y < 0 || x >= part.w || y >= part.h) return 0;
+        return _pixels[static_cast<std::size_t>(part.y + y) * _width + part.x + x];
+    };
+    static thread_local std::vector<std::uint32_t> row;
+    for (int ty = cy0; ty < cy1; ++ty) {
+        // Along the row the point moves by (xx, xy) a pixel; half a pixel beyond the part is still
+        // partly covered.
+        float ax = map.x0 + map.yx * (ty + 0.5f) + map.xx * 0.5f,
+              ay = map.y0 + map.yy * (ty + 0.5f) + map.xy * 0.5f;
+        float from = static_cast<float>(cx0), to = static_cast<float>(cx1 - 1);
+        Narrow(ax, map.xx, -0.5f, part.w + 0.5f, from, to);
+        Narrow(ay, map.xy, -0.5f, part.h + 0.5f, from, to);
+        int x0 = std::max(cx0, static_cast<int>(std::floor(from))),
+            x1 = std::min(cx1, static_cast<int>(std::ceil(to)) + 1);
+        if (x1 <= x0) continue;
+        row.resize(static_cast<std::size_t>(x1 - x0));
+        for (int tx = x0; tx < x1; ++tx) {
+            float fx = ax + map.xx * tx - 0.5f, fy = ay + map.xy * tx - 0.5f;
+            int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
+            auto wx = static_cast<std::uint32_t>((fx - ix) * 256),
+                 wy = static_cast<std::uint32_t>((fy - iy) * 256);
+            std::uint32_t p =
+                Lerp(Lerp(at(ix, iy), at(ix + 1, iy), wx), Lerp(at(ix, iy + 1), at(ix + 1, iy + 1), wx), wy);
+            row[static_cast<std::size_t>(tx - x0)] = rgb == 0xFFFFFF ? p : Tint(p, rgb);
+        }
+        auto* dst =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + ty * target->pitch);
+        OverRow(row.data(), dst + x0, x1 - x0, alpha);
     }
 }
 

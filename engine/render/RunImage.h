@@ -43,6 +43,19 @@ public:
     // filtering gives), blended like BlendInto: for images rewritten every frame, no copy kept.
     void BlendDoubledInto(SDL_Surface* target, int x, int y, const SDL_Rect& clip, std::uint8_t alpha) const;
 
+    // Which point of a part of the image each pixel of a target shows: the target's point (x, y)
+    // shows the part's point (x0 + xx·x + yx·y, y0 + xy·x + yy·y), both in pixels from their
+    // top-left corners. A turn and a scale, for drawing rotated.
+    struct Mapping {
+        float x0 = 0, y0 = 0, xx = 1, xy = 0, yx = 0, yy = 1;
+    };
+
+    // The part `src` blended like BlendInto through `map`, each pixel sampled bilinearly from the
+    // part (clear beyond its edges, which come out smooth), its colour times rgb (0xRRGGBB), only
+    // inside `clip`. No copy is made: a wheel turning every frame is drawn straight from its image.
+    void BlendMappedInto(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& src, const Mapping& map,
+                         std::uint32_t rgb, std::uint8_t alpha) const;
+
     // `rect` of an ARGB8888 surface (clipped to it) under one colour: replaced when opaque,
     // blended otherwise. A plain loop, which runs at about twice the speed of SDL_FillRect.
     static void Fill(SDL_Surface* target, const SDL_Rect& rect, std::uint32_t argb);

@@ -78,6 +78,37 @@ bool RenderDevice::BlendImage(const Texture& texture, const SDL_Rect& src, const
     return true;
 }
 
+// SDL's software renderer turns an image by scaling it, rotating that into a new surface and
+// blending the result, every frame; this samples the image once per pixel it covers.
+bool RenderDevice::BlendTurned(const Texture& texture, const SDL_Rect& src, Vec2 center, Vec2 u, Vec2 v,
+                               bool flipX, bool flipY, SDL_Color tint) {
+    if (!InMemory() || !texture.Image()) return false;
+    float det = u.x * v.y - v.x * u.y;
+    if (std::fabs(det) < 1e-6f) return true;
+    // The image's x runs along u and its rows down against v, from the corner at -u/2 + v/2.
+    float sa = flipX ? -1.0f : 1.0f, sb = flipY ? -1.0f : 1.0f;
+    float w = static_cast<float>(src.w), h = static_cast<float>(src.h);
+    Vec2 origin{-static_cast<float>(_view.x) - center.x, -static_cast<float>(_view.y) - center.y};
+    RunImage::Mapping map;
+    map.xx = w * sa * v.y / det, map.yx = -w * sa * v.x / det;
+    map.x0 = w * (0.5f + sa * (v.y * origin.x - v.x * origin.y) / det);
+    map.xy = h * sb * u.y / det, map.yy = -h * sb * u.x / det;
+    map.y0 = h * (0.5f - sb * (u.x * origin.y - u.y * origin.x) / det);
+    // Only the rows and columns the turned rectangle covers, inside the view.
+    float reachX = 0.5f * (std::fabs(u.x) + std::fabs(v.x)) + 1,
+          reachY = 0.5f * (std::fabs(u.y) + std::fabs(v.y)) + 1;
+    SDL_Rect box{_view.x + static_cast<int>(std::floor(center.x - reachX)),
+                 _view.y + static_cast<int>(std::floor(center.y - reachY)),
+                 static_cast<int>(std::ceil(2 * reachX)) + 1, static_cast<int>(std::ceil(2 * reachY)) + 1};
+    SDL_Rect clip;
+    if (!SDL_IntersectRect(&box, &_view, &clip)) return true;
+    std::uint32_t rgb =
+        static_cast<std::uint32_t>(tint.r) << 16 | static_cast<std::uint32_t>(tint.g) << 8 | tint.b;
+    SDL_RenderFlush(_renderer);
+    texture.Image()->BlendMappedInto(_target, clip, src, map, rgb, tint.a);
+    return true;
+}
+
 bool RenderDevice::FillAligned(float x0, float y0, float x1, float y1, SDL_Color color, bool antialias) {
     x0 = std::max(x0, 0.0f), y0 = std::max(y0, 0.0f);
     x1 = std::min(x1, static_cast<float>(_view.w)), y1 = std::min(y1, static_cast<float>(_view.h));

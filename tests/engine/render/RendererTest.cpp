@@ -183,6 +183,41 @@ TEST(Renderer, StretchedPartsOfOneColourAreFilledTintedAndKeepNoCopy) {
     }
 }
 
+// A sprite turned to any angle is sampled straight from its image: its halves land where the turn
+// puts them, flips and tint included, and nothing is drawn beyond its edges.
+TEST(Renderer, ATurnedSpriteShowsEachPartWhereTheTurnPutsIt) {
+    World10 w;
+    SpriteLibrary::RegisterPainted("halves", 40, 40,
+                                   [](Canvas& c) {
+                                       c.Clear(GREEN);
+                                       c.FillRect({0, 0, 20, 40}, RED);  // the left half
+                                   },
+                                   {{0.5f, 0.5f}, 10});
+    GameObject& o = w.world.CreateObject("halves");
+    auto& sprite = o.AddComponent<SpriteRenderer>("halves");
+    struct Case {
+        float degrees;
+        bool flipX;
+        Vec2 red, green, outside;  // world points
+    };
+    const Case cases[] = {
+        {90, false, {0.5f, -1.5f}, {-0.5f, 1.5f}, {0, 2.3f}},
+        {90, true, {-0.5f, 1.5f}, {0.5f, -1.5f}, {-2.3f, 0}},
+        {30, false, {-0.866f, -0.5f}, {0.616f, 0.933f}, {1.99f, 1.15f}},
+        {-135, false, {1.2f, 0.1f}, {-1.2f, -0.1f}, {2.1f, -2.1f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.degrees + (c.flipX ? 1000 : 0));
+        o.SetRotation(c.degrees);
+        sprite.SetFlipX(c.flipX);
+        sprite.SetColor({1, 1, 1, 0.5f});
+        w.Frame();
+        EXPECT_TRUE(Near(w.World(c.red.x, c.red.y), Color{0.5f, 0, 0.5f}));  // half-clear over blue
+        EXPECT_TRUE(Near(w.World(c.green.x, c.green.y), Color{0, 0.5f, 0.5f}));
+        EXPECT_TRUE(Near(w.World(c.outside.x, c.outside.y), BACKGROUND));
+    }
+}
+
 TEST(Renderer, APreparedSpriteIsPaintedAsItsFirstDrawWouldAndNotAgainUpToThatSize) {
     World10 w;
     int paints = 0;
