@@ -219,56 +219,83 @@ void Canvas::Clear(Color color) {
 }
 
 template <typename Coverage>
-void Canvas::Paint(Rect box, const Coverage& coverage, const Brush& brush, Mode mode) {
+void Canvas::Paint(Rect box, const Shape& shape, float halfBand, float clearFrom, float fullTo,
+                   const Coverage& coverage, const Brush& brush, Mode mode) {
     // Only the pixels whose centres can be touched are visited.
     int x0 = std::max(0, static_cast<int>(std::floor(box.x * _scale)) - 1);
     int y0 = std::max(_firstRow, static_cast<int>(std::floor(box.y * _scale)) - 1);
     int x1 = std::min(_pixelWidth, static_cast<int>(std::ceil(box.XMax() * _scale)) + 1);
     int y1 = std::min(_firstRow + _rows, static_cast<int>(std::ceil(box.YMax() * _scale)) + 1);
     float inv = 1.0f / _scale;
+    // With an exact distance, t changes by at most a pixel's width from one pixel to the next: past
+    // a pixel whose t is clearly beyond clearFrom (or within fullTo, for one colour) come that many
+    // more of the same. The margin keeps rounding from ever making a skipped pixel different.
+    const bool exact = shape.DistanceIsExact();
+    const bool solid = brush.IsSolid();
+    auto more = [&](float units) {
+        return exact ? std::max(0, static_cast<int>(units * _scale - 0.05f)) : 0;
+    };
     for (int py = y0; py < y1; ++py) {
-        for (int px = x0; px < x1; ++px) {
-            Vec2 p{(px + 0.5f) * inv, (py + 0.5f) * inv};
-            float cover = coverage(p);
-            if (cover <= 0) continue;
-            float* dst = &_pixels[(static_cast<std::size_t>(py - _firstRow) * _pixelWidth + px) * 4];
-            if (mode == Mode::Erase) {
-                for (int k = 0; k < 4; ++k) dst[k] *= 1 - cover;
+        float y = (py + 0.5f) * inv;
+        float* row = &_pixels[static_cast<std::size_t>(py - _firstRow) * _pixelWidth * 4];
+        for (int px = x0; px < x1;) {
+            Vec2 p{(px + 0.5f) * inv, y};
+            float d = shape.Distance(p);
+            float t = halfBand >= 0 ? std::fabs(d) - halfBand : d;
+            float cover = coverage(t);
+            if (cover <= 0) {
+                px += 1 + (t >= clearFrom ? more(t - clearFrom) : 0);
                 continue;
             }
-            Color c = brush.At(p);
-            float a = Clamp01(c.a) * cover;
-            float keep = 1 - a;
-            dst[0] = Clamp01(c.r) * a + dst[0] * keep;
-            dst[1] = Clamp01(c.g) * a + dst[1] * keep;
-            dst[2] = Clamp01(c.b) * a + dst[2] * keep;
-            dst[3] = a + dst[3] * keep;
+            int end = px + 1;
+            if (cover >= 1 && t <= fullTo && (solid || mode == Mode::Erase))
+                end = std::min(x1, end + more(fullTo - t));
+            for (; px < end; ++px) {
+                float* dst = row + static_cast<std::size_t>(px) * 4;
+                if (mode == Mode::Erase) {
+                    for (int k = 0; k < 4; ++k) dst[k] *= 1 - cover;
+                    continue;
+                }
+                Color c = brush.At({(px + 0.5f) * inv, y});
+                float a = Clamp01(c.a) * cover;
+                float keep = 1 - a;
+                dst[0] = Clamp01(c.r) * a + dst[0] * keep;
+                dst[1] = Clamp01(c.g) * a + dst[1] * keep;
+                dst[2] = Clamp01(c.b) * a + dst[2] * keep;
+                dst[3] = a + dst[3] * keep;
+            }
         }
     }
 }
 
 void Canvas::Fill(const Shape& shape, const Brush& brush) {
     // The signed distance in pixels gives exact one-pixel anti-aliasing on every edge.
-    Paint(Grow(shape.Box(), 1 / _scale), [&](Vec2 p) { return Clamp01(0.5f - shape.Distance(p) * _scale); }, brush,
-          Mode::Over);
+    float half = 0.5f / _scale;
+    Paint(
+        Grow(shape.Box(), 1 / _scale), shape, -1, half, -half,
+        [&](float d) { return Clamp01(0.5f - d * _scale); }, brush, Mode::Over);
 }
 
 void Canvas::Stroke(const Shape& shape, float width, const Brush& brush) {
-    float half = std::max(width, 0.0f) * 0.5f;
-    Paint(Grow(shape.Box(), half + 1 / _scale),
-          [&](Vec2 p) { return Clamp01(0.5f - (std::fabs(shape.Distance(p)) - half) * _scale); }, brush, Mode::Over);
+    float band = std::max(width, 0.0f) * 0.5f, half = 0.5f / _scale;
+    Paint(
+        Grow(shape.Box(), band + 1 / _scale), shape, band, half, -half,
+        [&](float t) { return Clamp01(0.5f - t * _scale); }, brush, Mode::Over);
 }
 
 void Canvas::Shadow(const Shape& shape, Vec2 offset, float blur, Color color) {
     Shape moved = shape.Offset(offset);
     float soft = std::max(blur, 1 / _scale);
-    Paint(Grow(moved.Box(), soft), [&](Vec2 p) { return 1 - SmoothStep(-soft, soft, moved.Distance(p)); }, color,
-          Mode::Over);
+    Paint(
+        Grow(moved.Box(), soft), moved, -1, soft, -soft,
+        [&](float d) { return 1 - SmoothStep(-soft, soft, d); }, color, Mode::Over);
 }
 
 void Canvas::Erase(const Shape& shape) {
-    Paint(Grow(shape.Box(), 1 / _scale), [&](Vec2 p) { return Clamp01(0.5f - shape.Distance(p) * _scale); },
-          Color::Clear(), Mode::Erase);
+    float half = 0.5f / _scale;
+    Paint(
+        Grow(shape.Box(), 1 / _scale), shape, -1, half, -half,
+        [&](float d) { return Clamp01(0.5f - d * _scale); }, Color::Clear(), Mode::Erase);
 }
 
 Color Canvas::PixelAt(int px, int py) const {

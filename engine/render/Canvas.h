@@ -27,6 +27,7 @@ public:
     static Brush Radial(Vec2 center, float radius, Color innerColor, Color outerColor);
 
     Color At(Vec2 p) const;
+    bool IsSolid() const { return _kind == Kind::Solid; }
 
 private:
     enum class Kind { Solid, Linear, Radial };
@@ -54,6 +55,9 @@ public:
 
     // Signed distance in units from p to the outline (negative inside).
     float Distance(Vec2 p) const;
+    // True when Distance is the exact distance, so it changes by no more than a point moves: then a
+    // painter may step over pixels it knows are outside the shape (or well inside) without asking.
+    bool DistanceIsExact() const { return _kind != Kind::Ellipse; }
     // A box that holds the shape.
     Rect Box() const;
     Shape Offset(Vec2 by) const;
@@ -135,8 +139,12 @@ private:
     // This canvas's rows as straight-alpha RGBA into `out`, which holds the whole picture.
     void StoreRows(std::uint32_t* out) const;
     // Coverage of a pixel from its signed distance in pixels; feather 0 is the 1-pixel AA edge.
+    // Paints `shape` over the pixels of `box`. A pixel's coverage is coverage(t), where t is its
+    // centre's signed distance to the outline (for a band, halfBand >= 0: the distance from the
+    // outline less halfBand), and is 0 where t >= clearFrom and 1 where t <= fullTo.
     template <typename Coverage>
-    void Paint(Rect box, const Coverage& coverage, const Brush& brush, Mode mode);
+    void Paint(Rect box, const Shape& shape, float halfBand, float clearFrom, float fullTo,
+               const Coverage& coverage, const Brush& brush, Mode mode);
 
     int _width, _height;
     float _scale;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "engine/render/Canvas.h"
@@ -131,4 +134,44 @@ TEST(Canvas, BleedsUnderClearPixelsAllRoundButNoFurther) {
                                                                         : 0u)
                 << x << "," << y;
         }
+}
+
+// Painting steps over pixels the distance shows to be outside a shape or well inside it; every
+// pixel must still come out as if each were asked: alpha is the coverage of its centre.
+TEST(Canvas, EveryPixelIsCoveredAsItsOwnDistanceSays) {
+    const float scale = 3;
+    const Shape shapes[] = {Shape::RoundedRect({3, 4, 30, 20}, 6),
+                            Shape::Circle({20, 16}, 11),
+                            Shape::Ring({20, 16}, 5, 12),
+                            Shape::Capsule({4, 26}, {34, 6}, 3),
+                            Shape::Polygon({{2, 2}, {36, 4}, {20, 14}, {34, 28}, {4, 26}}),
+                            Shape::Ellipse({20, 16}, {15, 7})};
+    auto clamp = [](float v) { return std::clamp(v, 0.0f, 1.0f); };
+    for (std::size_t s = 0; s < std::size(shapes); ++s) {
+        const Shape& shape = shapes[s];
+        for (int op = 0; op < 4; ++op) {
+            SCOPED_TRACE(testing::Message() << "shape " << s << " op " << op);
+            Canvas c(40, 32, scale);
+            if (op == 3) c.Clear(RED);
+            if (op == 0) c.Fill(shape, RED);
+            if (op == 1) c.Stroke(shape, 2, RED);
+            if (op == 2) c.Shadow(shape, {1, 2}, 3, RED);
+            if (op == 3) c.Erase(shape);
+            int wrong = 0;
+            for (int py = 0; py < c.PixelHeight(); ++py)
+                for (int px = 0; px < c.PixelWidth(); ++px) {
+                    Vec2 p{(px + 0.5f) / scale, (py + 0.5f) / scale};
+                    float want = 0;
+                    if (op == 0 || op == 3) want = clamp(0.5f - shape.Distance(p) * scale);
+                    if (op == 1) want = clamp(0.5f - (std::fabs(shape.Distance(p)) - 1) * scale);
+                    if (op == 2) {
+                        float t = clamp((shape.Offset({1, 2}).Distance(p) + 3) / 6);
+                        want = 1 - t * t * (3 - 2 * t);
+                    }
+                    if (op == 3) want = 1 - want;
+                    wrong += std::fabs(c.PixelAt(px, py).a - want) > 1e-4f;  // rounding only
+                }
+            EXPECT_EQ(wrong, 0);
+        }
+    }
 }
