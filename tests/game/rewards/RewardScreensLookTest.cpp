@@ -106,9 +106,10 @@ TEST_F(RewardScreensLook, TheWheelShowsItsSlotsThePointerAndTheHighlightWhereThe
             EXPECT_TRUE(Near(drawn, slot, 0.04f)) << drawn.ToHex() << " for " << slot.ToHex();
         }
     }
-    // The needle points into the prize's slot.
+    // The needle points into the prize's slot: its plain body, out past the highlight painted along
+    // its middle.
     float pointer = 90 - RouletteWidget::ARC_ITEM * wheel.Destination();
-    Color needle = At(OnWheel(120, pointer));
+    Color needle = At(OnWheel(160, pointer));
     EXPECT_GT(needle.r, 0.8f);
     EXPECT_LT(needle.g, 0.5f);
 }
