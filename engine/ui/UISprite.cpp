@@ -21,11 +21,23 @@ void UISprite::MakePixelPerfect() {
 }
 
 bool UISprite::PrepareAtScale(const GameObject& scaled, float scale) const {
+    UIRoot* root = Root();
+    if (!root) return false;
+    return PrepareAt(TransformWith(GetGameObject(), scaled, scale).AxisScale() * root->PixelsPerUnit());
+}
+
+bool UISprite::PrepareUnscaled() const {
+    UIRoot* root = Root();
+    if (!root) return false;
+    // Turning does not change a density.
+    float pixels = root->PixelsPerUnit();
+    return PrepareAt({pixels, pixels});
+}
+
+bool UISprite::PrepareAt(Vec2 pixelsPerUnit) const {
     const Sprite* sprite = GetSprite();
     auto* renderer = GetWorld().GetSubsystem<Renderer>();
-    UIRoot* root = Root();
-    if (!sprite || !renderer || !root) return false;
-    Vec2 pixelsPerUnit = TransformWith(GetGameObject(), scaled, scale).AxisScale() * root->PixelsPerUnit();
+    if (!sprite || !renderer) return false;
     // Nine-sliced, the corners keep their sprite pixels: the draw's density is the sprite's own.
     bool sliced = _type == UISpriteType::Sliced && !sprite->Border().IsZero();
     Vec2 drawn = sliced ? sprite->Size() : Size();

@@ -38,10 +38,16 @@ public:
     // overshoots, is prepared at the largest scale it shows, so its first frames paint nothing.
     // See Renderer::PrepareSprite, which this asks; false when nothing was prepared.
     bool PrepareAtScale(const GameObject& scaled, float scale) const;
+    // The same with every object from the widget up to its root at unit scale: a screen whose
+    // parts come in by scale tweens from nothing, prepared for when they have come to rest.
+    bool PrepareUnscaled() const;
 
     void DrawWidget(RenderContext& context, const Affine2& transform, const Color& color) override;
 
 private:
+    // pixelsPerUnit: screen pixels per local unit of the widget, along each axis.
+    bool PrepareAt(Vec2 pixelsPerUnit) const;
+
     std::string _spriteName;
     UISpriteType _type = UISpriteType::Simple;
     float _fill = 1;

@@ -163,3 +163,41 @@ TEST(UISprite, APopInPreparedAtItsLargestScaleIsPaintedOnceAndAsItsFirstDrawWoul
                   engine::SpriteLibrary::Get("twin")->TextureScale());
     }
 }
+
+TEST(UISprite, PartsComingInFromNothingPreparedUnscaledPaintNothingOnceAtRest) {
+    for (engine::UISpriteType type : {engine::UISpriteType::Simple, engine::UISpriteType::Sliced}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Headless h(108, 192);  // 0.1 pixel per UI unit
+        int paints = 0;
+        engine::SpriteOptions options;
+        options.border = {10, 10, 10, 10};
+        auto paint = [&](engine::Canvas& c) {
+            ++paints;
+            c.Clear(Color::White());
+        };
+        engine::SpriteLibrary::RegisterPainted("card", 40, 40, paint, options);
+        engine::SpriteLibrary::RegisterPainted("twin", 40, 40, paint, options);
+        GameObject& root = h.world.CreateObject("UI");
+        root.AddComponent<UIRoot>();
+        // A panel and a part of it, both tweened in from scale 0, the part turned.
+        GameObject& panel = h.world.CreateObject("Panel", &root);
+        auto part = [&](const char* sprite) -> GameObject& {
+            GameObject& o = h.world.CreateObject(sprite, &panel);
+            o.SetLocalRotation(30);
+            auto& widget = o.AddComponent<engine::UISprite>(sprite);
+            widget.SetType(type);
+            widget.SetSize({1500, 1500});
+            return o;
+        };
+        GameObject& prepared = part("card");
+        GameObject& lazy = part("twin");
+        for (GameObject* o : {&panel, &prepared, &lazy}) o->SetLocalScale({0, 0, 1});
+        ASSERT_TRUE(prepared.GetComponent<engine::UISprite>()->PrepareUnscaled());
+        EXPECT_EQ(paints, 1);
+        for (GameObject* o : {&panel, &prepared, &lazy}) o->SetLocalScale({1, 1, 1});
+        h.Frame();
+        EXPECT_EQ(paints, 2);  // the twin's first draw
+        EXPECT_EQ(engine::SpriteLibrary::Get("card")->TextureScale(),
+                  engine::SpriteLibrary::Get("twin")->TextureScale());
+    }
+}
