@@ -9,6 +9,10 @@ namespace {
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
+Color ClampedColor(Color c) {
+    return {Clamp01(c.r), Clamp01(c.g), Clamp01(c.b), Clamp01(c.a)};
+}
+
 float SmoothStep(float e0, float e1, float x) {
     float t = Clamp01((x - e0) / (e1 - e0));
     return t * t * (3 - 2 * t);
@@ -232,6 +236,7 @@ void Canvas::Paint(Rect box, const Shape& shape, float halfBand, float clearFrom
     // more of the same. The margin keeps rounding from ever making a skipped pixel different.
     const bool exact = shape.DistanceIsExact();
     const bool solid = brush.IsSolid();
+    const Color flat = ClampedColor(brush.At({0, 0}));
     auto more = [&](float units) {
         return exact ? std::max(0, static_cast<int>(units * _scale - 0.05f)) : 0;
     };
@@ -256,12 +261,17 @@ void Canvas::Paint(Rect box, const Shape& shape, float halfBand, float clearFrom
                     for (int k = 0; k < 4; ++k) dst[k] *= 1 - cover;
                     continue;
                 }
-                Color c = brush.At({(px + 0.5f) * inv, y});
-                float a = Clamp01(c.a) * cover;
+                Color c = solid ? flat : ClampedColor(brush.At({(px + 0.5f) * inv, y}));
+                float a = c.a * cover;
+                if (a >= 1) {
+                    // Opaque paint replaces what is under it.
+                    dst[0] = c.r, dst[1] = c.g, dst[2] = c.b, dst[3] = 1;
+                    continue;
+                }
                 float keep = 1 - a;
-                dst[0] = Clamp01(c.r) * a + dst[0] * keep;
-                dst[1] = Clamp01(c.g) * a + dst[1] * keep;
-                dst[2] = Clamp01(c.b) * a + dst[2] * keep;
+                dst[0] = c.r * a + dst[0] * keep;
+                dst[1] = c.g * a + dst[1] * keep;
+                dst[2] = c.b * a + dst[2] * keep;
                 dst[3] = a + dst[3] * keep;
             }
         }
