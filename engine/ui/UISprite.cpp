@@ -23,25 +23,30 @@ void UISprite::MakePixelPerfect() {
 bool UISprite::PrepareAtScale(const GameObject& scaled, float scale) const {
     UIRoot* root = Root();
     if (!root) return false;
-    return PrepareAt(TransformWith(GetGameObject(), scaled, scale).AxisScale() * root->PixelsPerUnit());
+    return PrepareAt(TransformWith(GetGameObject(), scaled, scale).AxisScale() * root->PixelsPerUnit(),
+                     _spriteName);
 }
 
 bool UISprite::PrepareUnscaled() const {
+    return PrepareUnscaledAs(_spriteName);
+}
+
+bool UISprite::PrepareUnscaledAs(const std::string& spriteName) const {
     UIRoot* root = Root();
     if (!root) return false;
     // Turning does not change a density.
     float pixels = root->PixelsPerUnit();
-    return PrepareAt({pixels, pixels});
+    return PrepareAt({pixels, pixels}, spriteName);
 }
 
-bool UISprite::PrepareAt(Vec2 pixelsPerUnit) const {
-    const Sprite* sprite = GetSprite();
+bool UISprite::PrepareAt(Vec2 pixelsPerUnit, const std::string& spriteName) const {
+    const Sprite* sprite = spriteName.empty() ? nullptr : SpriteLibrary::Get(spriteName);
     auto* renderer = GetWorld().GetSubsystem<Renderer>();
     if (!sprite || !renderer) return false;
     // Nine-sliced, the corners keep their sprite pixels: the draw's density is the sprite's own.
     bool sliced = _type == UISpriteType::Sliced && !sprite->Border().IsZero();
     Vec2 drawn = sliced ? sprite->Size() : Size();
-    return renderer->PrepareSprite(_spriteName, {drawn.x * pixelsPerUnit.x, drawn.y * pixelsPerUnit.y});
+    return renderer->PrepareSprite(spriteName, {drawn.x * pixelsPerUnit.x, drawn.y * pixelsPerUnit.y});
 }
 
 void UISprite::DrawWidget(RenderContext& context, const Affine2& transform, const Color& color) {

@@ -41,12 +41,14 @@ public:
     // The same with every object from the widget up to its root at unit scale: a screen whose
     // parts come in by scale tweens from nothing, prepared for when they have come to rest.
     bool PrepareUnscaled() const;
+    // The same for another sprite this widget will show (a look it cycles through).
+    bool PrepareUnscaledAs(const std::string& spriteName) const;
 
     void DrawWidget(RenderContext& context, const Affine2& transform, const Color& color) override;
 
 private:
     // pixelsPerUnit: screen pixels per local unit of the widget, along each axis.
-    bool PrepareAt(Vec2 pixelsPerUnit) const;
+    bool PrepareAt(Vec2 pixelsPerUnit, const std::string& spriteName) const;
 
     std::string _spriteName;
     UISpriteType _type = UISpriteType::Simple;

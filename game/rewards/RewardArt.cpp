@@ -43,11 +43,11 @@ Vec2 Polar(Vec2 c, float radius, float degrees) {
     return {c.x + radius * std::cos(a), c.y - radius * std::sin(a)};
 }
 
-// A pie slice from angle `from` clockwise to angle `to` (degrees), as a polygon.
-std::vector<Vec2> Wedge(Vec2 c, float radius, float from, float to) {
-    constexpr int STEPS = 24;
+// A pie slice from angle `from` clockwise to angle `to` (degrees), as a polygon whose arc has
+// `sides` sides.
+std::vector<Vec2> Wedge(Vec2 c, float radius, float from, float to, int sides = 24) {
     std::vector<Vec2> points{c};
-    for (int i = 0; i <= STEPS; ++i) points.push_back(Polar(c, radius, from + (to - from) * i / STEPS));
+    for (int i = 0; i <= sides; ++i) points.push_back(Polar(c, radius, from + (to - from) * i / sides));
     return points;
 }
 
@@ -172,9 +172,16 @@ void PaintWheel(Canvas& canvas, int variant) {
         }
     }
     canvas.FillCircle(c, 401, WHITE);
+    // Each slot a polygon of few sides lying just outside the slots' radius, cut back to a true
+    // circle by the white band: a canvas pays for every side of a polygon at each pixel near it,
+    // and slots with arcs of many sides made most of the wheel's paint.
+    constexpr int SIDES = 4;
+    constexpr float SOLID = RewardArt::WHEEL_SLOT_RADIUS + 2.5f;  // the band's edge blends over a slot alone
+    const float corner = SOLID / std::cos(45.0f / SIDES / 2 * engine::DEG_TO_RAD);
     for (int k = 0; k < SLOT_COUNT; ++k)
-        canvas.FillPolygon(Wedge(c, RewardArt::WHEEL_SLOT_RADIUS, 90.0f - 45.0f * k, 45.0f - 45.0f * k),
+        canvas.FillPolygon(Wedge(c, corner, 90.0f - 45.0f * k, 45.0f - 45.0f * k, SIDES),
                            RewardArt::SlotColor(k));
+    canvas.FillRing(c, RewardArt::WHEEL_SLOT_RADIUS, 401, WHITE);
     for (int k = 0; k < SLOT_COUNT; ++k)
         canvas.DrawLine(c, Polar(c, RewardArt::WHEEL_SLOT_RADIUS, 90.0f - 45.0f * k), 6, WHITE);
     canvas.StrokeCircle(c, 150, 3, Color{1, 1, 1, 0.5f});

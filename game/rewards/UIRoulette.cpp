@@ -2,13 +2,16 @@
 
 #include <charconv>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/CollectGemEffect.h"
 #include "data/UserData.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/tween/TweenScale.h"
+#include "engine/ui/UISprite.h"
 #include "platform/CommonNativeManager.h"
 #include "platform/PlatformManager.h"
 #include "rewards/RewardArt.h"
@@ -39,6 +42,13 @@ int FlyingGems(int amount) {
     }
 }
 
+// True when `object` is `part` or lies under it.
+bool Within(const engine::GameObject& object, const engine::GameObject* part) {
+    for (const engine::GameObject* o = &object; o && part; o = o->Parent())
+        if (o == part) return true;
+    return false;
+}
+
 }  // namespace
 
 void UIRoulette::Awake() {
@@ -46,6 +56,41 @@ void UIRoulette::Awake() {
     for (engine::TweenScale* tween :
          {tweenerButtonSpinEnter, tweenerButtonCancelEnter, tweenerBannerEnter, tweenerRouletteEnter})
         Tweeners::Rewind(tween);
+}
+
+void UIRoulette::OnDestroy() {
+    RewardArt::ReleaseRoulette();
+}
+
+void UIRoulette::PrepareToEnter() {
+    StopRoutine(_prepareRoutine);
+    _prepareRoutine = StartRoutine(CoPrepare());
+}
+
+engine::Routine UIRoulette::CoPrepare() {
+    if (!roulettePanel) co_return;
+    // The panel's art but the prize's reveal, which may never show; the wheel's items, made when
+    // the wheel first wakes, are small.
+    const engine::GameObject* reveal = getSkinEffect ? &getSkinEffect->GetGameObject() : nullptr;
+    std::vector<const engine::UISprite*> shown;
+    std::set<std::string> names;
+    for (const engine::UISprite* sprite : roulettePanel->GetComponentsInChildren<engine::UISprite>(true))
+        if (!Within(sprite->GetGameObject(), reveal) && names.insert(sprite->SpriteName()).second)
+            shown.push_back(sprite);
+    for (const engine::UISprite* sprite : shown) {
+        co_await engine::NextFrame{};
+        // The screen's tweens bring every part in from nothing to unit scale.
+        sprite->PrepareUnscaled();
+    }
+    // The wheel's other looks, which its chasing lights step through.
+    const engine::UISprite* wheel = rouletteWidget ? rouletteWidget->background : nullptr;
+    for (std::size_t i = 0; wheel && i < rouletteWidget->bgSpriteNames.size(); ++i) {
+        const std::string& look = rouletteWidget->bgSpriteNames[i];
+        if (!names.insert(look).second) continue;
+        co_await engine::NextFrame{};
+        wheel->PrepareUnscaledAs(look);
+    }
+    _prepareRoutine = 0;
 }
 
 void UIRoulette::OnEnter() {

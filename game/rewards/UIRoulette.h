@@ -54,6 +54,9 @@ public:
     // Hides the panel one frame later, then clears Active.
     void OnExit() override;
     void OnRestore() override;
+    // Paints the art the screen opens with, one sprite a frame (the wheel alone takes tens of
+    // milliseconds), so that its opening frames paint nothing. Closing lets it go again.
+    void PrepareToEnter() override;
 
     // The spin button: asks for a rewarded video; its completion spins. Ignored once the screen
     // is settled, and before the prize is set up.
@@ -73,8 +76,11 @@ public:
     const Reward& CurrentReward() const { return _reward; }
 
     void Awake() override;
+    // A screen prepared but never opened lets its art go with the scene.
+    void OnDestroy() override;
 
 private:
+    engine::Routine CoPrepare();
     engine::Routine CoEnter();
     engine::Routine CoGems();
     engine::Routine CoSkin();
@@ -89,4 +95,5 @@ private:
     bool isClaimedOrCanceled = false;
     bool _isRewardReady = false;  // the prize of this visit is drawn
     bool _isSettled = false;      // a spin or a refusal has been accepted in this visit
+    engine::RoutineId _prepareRoutine = 0;
 };

@@ -16,4 +16,7 @@ public:
     virtual void OnExit() = 0;
     // Uncovered again after a pop: set Active and refresh.
     virtual void OnRestore() = 0;
+    // It will be entered within seconds, while the player watches something calmer: make ready
+    // now what its first frames would stall on. Nothing by default.
+    virtual void PrepareToEnter() {}
 };

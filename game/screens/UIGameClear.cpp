@@ -100,22 +100,20 @@ void UIGameClear::OnEnter() {
     if (!ShowGacha()) ShowEndingFx();
 }
 
+std::optional<UIState> UIGameClear::GachaState() const {
+    if (_stage == Stage::GemBox) return UIState::GemBox;
+    if (_stage == Stage::Roulette) return UIState::Roulette;
+    return std::nullopt;
+}
+
 bool UIGameClear::ShowGacha() {
     UIController* ui = Controller();
+    std::optional<UIState> gacha = GachaState();
     // A scene without that screen goes straight on to the reward rather than waiting for it.
-    UIState gacha = _stage == Stage::GemBox ? UIState::GemBox : UIState::Roulette;
-    if (!ui || !ui->HasScreen(gacha)) return false;
-    if (_stage == Stage::GemBox) {
-        ReportAnalytic("PresentBox_imp");
-        if (ui) ui->PushState(UIState::GemBox);
-        return true;
-    }
-    if (_stage == Stage::Roulette) {
-        ReportAnalytic("Roulette_imp");
-        if (ui) ui->PushState(UIState::Roulette);
-        return true;
-    }
-    return false;
+    if (!ui || !gacha || !ui->HasScreen(*gacha)) return false;
+    ReportAnalytic(*gacha == UIState::GemBox ? "PresentBox_imp" : "Roulette_imp");
+    ui->PushState(*gacha);
+    return true;
 }
 
 void UIGameClear::ShowIcons() {

@@ -5,6 +5,7 @@
 // reloads the main scene for the next level. Every tap that pays or leaves is taken once, guarded
 // by isClaimedOrCanceled.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,8 @@ public:
     void RestoreState(const GameClearState& state);
     // Opens the gem box or the roulette for those stage types; otherwise the next level.
     void NextStage();
+    // The reward screen this clear opens over itself first (the gem box or the roulette), if any.
+    std::optional<UIState> GachaState() const;
 
     // Whether the skin offer is made after a payment, given the balance after it and what the
     // ending effects recorded: the first offer of a run comes as soon as a tier is affordable;

@@ -5,14 +5,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UILayer.h"
+#include "engine/ui/UISprite.h"
 #include "rewards/RewardArt.h"
 #include "rewards/RouletteWidget.h"
 #include "tests/engine/render/Headless.h"
@@ -112,6 +115,41 @@ TEST_F(RewardScreensLook, TheWheelShowsItsSlotsThePointerAndTheHighlightWhereThe
     Color needle = At(OnWheel(160, pointer));
     EXPECT_GT(needle.r, 0.8f);
     EXPECT_LT(needle.g, 0.5f);
+}
+
+TEST_F(RewardScreensLook, APreparedRouletteIsPaintedASpriteAFrameAheadAndOpensPaintingNothing) {
+    // The panel's painted art, each sprite painted by a recorder of the same size and layout (a
+    // large sprite's painter runs once per band of its picture).
+    std::set<std::string> painted;
+    for (const engine::UISprite* widget :
+         roulette->roulettePanel->GetComponentsInChildren<engine::UISprite>(true)) {
+        const engine::Sprite* art = widget->GetSprite();
+        if (!art || !art->IsPainted() || art->IsFlat() || painted.count(art->Name())) continue;
+        engine::SpriteLibrary::RegisterPainted(art->Name(), static_cast<int>(art->Size().x),
+                                               static_cast<int>(art->Size().y),
+                                               [&painted, name = art->Name()](engine::Canvas& canvas) {
+                                                   painted.insert(name);
+                                                   canvas.Clear(Color::White());
+                                               },
+                                               {art->Pivot(), art->PixelsPerUnit(), art->Border()});
+    }
+    painted.clear();
+    renderer->SetDrawing(true);
+
+    roulette->PrepareToEnter();
+    std::size_t mostInAFrame = 0, prepared = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        world->Frame(FRAME);
+        mostInAFrame = std::max(mostInAFrame, painted.size());
+        prepared += painted.size();
+        painted.clear();
+    }
+    EXPECT_GE(prepared, 6u);  // the wheel's three light steps, the highlight, the banner, the button...
+    EXPECT_EQ(mostInAFrame, 1u);
+
+    controller->PushState(UIState::Roulette);
+    world->RunSeconds(1);
+    EXPECT_TRUE(painted.empty()) << *painted.begin();
 }
 
 TEST_F(RewardScreensLook, AWonSkinIsShownLargeInItsOwnColourOverTheGlow) {

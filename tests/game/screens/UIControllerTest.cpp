@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/GameController.h"
@@ -9,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/tween/TweenSystem.h"
 #include "screens/UIController.h"
+#include "screens/UIGameClear.h"
 #include "screens/UIScreen.h"
 #include "tests/engine/prefs/TestStore.h"
 
@@ -35,6 +37,7 @@ public:
         _journal.push_back(_name + ".restore");
         _active = true;
     }
+    void PrepareToEnter() override { _journal.push_back(_name + ".prepare"); }
     bool holdOnExit = false;
 
 private:
@@ -174,6 +177,25 @@ TEST_F(UIControllerTest, ARetryStartGoesStraightIntoPlayAndClearsTheFlagATenthOf
     EXPECT_TRUE(UIController::IsRetry());
     world.RunSeconds(0.1);
     EXPECT_FALSE(UIController::IsRetry());
+}
+
+TEST_F(UIControllerTest, AClearedLevelMakesReadyTheRewardScreenItsClearScreenWillOpen) {
+    Add(UIState::GemBox, "gemBox");
+    auto& clearScreen = world.CreateObject("UIGameClear").AddComponent<UIGameClear>();
+    ui->uiGameClear = &clearScreen;
+    Started();
+    using Stage = UIGameClear::Stage;
+    const std::vector<std::pair<Stage, Journal>> cases{{Stage::Normal, {}},
+                                                       {Stage::Bonus, {}},
+                                                       {Stage::Roulette, {"roulette.prepare"}},
+                                                       {Stage::GemBox, {"gemBox.prepare"}}};
+    for (const auto& [stage, expected] : cases) {
+        SCOPED_TRACE(static_cast<int>(stage));
+        journal.clear();
+        clearScreen.SetStageType(stage);
+        ui->OnGameClear();
+        EXPECT_EQ(journal, expected);
+    }
 }
 
 TEST(UIControllerSkins, TheTierFlagsFollowTheFirstLockedSkinOfEachPriceRange) {
