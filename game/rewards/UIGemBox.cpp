@@ -13,6 +13,7 @@
 #include "platform/PlatformManager.h"
 #include "rewards/ChestAnimation.h"
 #include "rewards/RewardArt.h"
+#include "rewards/RewardWidgets.h"
 #include "rewards/RouletteSkinAnimation.h"
 #include "screens/GemsWidget.h"
 #include "screens/Tweeners.h"
@@ -175,6 +176,17 @@ engine::Routine UIGemBox::CoExit() {
     co_await engine::WaitForSeconds{CONFETTI_LINGER_TIME};
     if (confettiEffect) confettiEffect->SetActive(false);
     RewardArt::ReleaseGemBox();
+}
+
+void UIGemBox::OnDestroy() {
+    RewardArt::ReleaseGemBox();
+}
+
+void UIGemBox::PrepareToEnter() {
+    if (!gemBoxPanel) return;
+    StopRoutine(_prepareRoutine);
+    const engine::GameObject* reveal = getSkinEffect ? &getSkinEffect->GetGameObject() : nullptr;
+    _prepareRoutine = StartRoutine(RewardWidgets::PrepareAhead(*gemBoxPanel, reveal));
 }
 
 void UIGemBox::OnRestore() {

@@ -57,6 +57,9 @@ public:
     // Hides the panel 0.25 s later and clears Active; the confetti goes 0.5 s after that.
     void OnExit() override;
     void OnRestore() override;
+    // Paints the art the screen opens with, a sprite a frame, so its opening frames paint nothing.
+    // Closing lets it go again.
+    void PrepareToEnter() override;
 
     // The claim button: asks for a rewarded video; its completion opens the chest. Ignored once
     // the screen is settled.
@@ -75,12 +78,15 @@ public:
     GemBox* Box() const { return gemBox.get(); }
 
     void Awake() override;
+    // A screen prepared but never opened lets its art go with the scene.
+    void OnDestroy() override;
 
 private:
     engine::Routine CoEnter();
     engine::Routine CoOpen();
     engine::Routine CoCancel();
     engine::Routine CoExit();
+    engine::RoutineId _prepareRoutine = 0;
     void Cancel();
     void StopPulse();
     void Leave();

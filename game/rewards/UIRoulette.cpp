@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "platform/CommonNativeManager.h"
 #include "platform/PlatformManager.h"
 #include "rewards/RewardArt.h"
+#include "rewards/RewardWidgets.h"
 #include "rewards/RouletteSkinAnimation.h"
 #include "rewards/RouletteWidget.h"
 #include "screens/GemsWidget.h"
@@ -42,13 +42,6 @@ int FlyingGems(int amount) {
     }
 }
 
-// True when `object` is `part` or lies under it.
-bool Within(const engine::GameObject& object, const engine::GameObject* part) {
-    for (const engine::GameObject* o = &object; o && part; o = o->Parent())
-        if (o == part) return true;
-    return false;
-}
-
 }  // namespace
 
 void UIRoulette::Awake() {
@@ -63,34 +56,14 @@ void UIRoulette::OnDestroy() {
 }
 
 void UIRoulette::PrepareToEnter() {
+    if (!roulettePanel) return;
     StopRoutine(_prepareRoutine);
-    _prepareRoutine = StartRoutine(CoPrepare());
-}
-
-engine::Routine UIRoulette::CoPrepare() {
-    if (!roulettePanel) co_return;
-    // The panel's art but the prize's reveal, which may never show; the wheel's items, made when
-    // the wheel first wakes, are small.
+    // The wheel's items, made when the wheel first wakes, are small; its other looks are the steps
+    // of its chasing lights.
     const engine::GameObject* reveal = getSkinEffect ? &getSkinEffect->GetGameObject() : nullptr;
-    std::vector<const engine::UISprite*> shown;
-    std::set<std::string> names;
-    for (const engine::UISprite* sprite : roulettePanel->GetComponentsInChildren<engine::UISprite>(true))
-        if (!Within(sprite->GetGameObject(), reveal) && names.insert(sprite->SpriteName()).second)
-            shown.push_back(sprite);
-    for (const engine::UISprite* sprite : shown) {
-        co_await engine::NextFrame{};
-        // The screen's tweens bring every part in from nothing to unit scale.
-        sprite->PrepareUnscaled();
-    }
-    // The wheel's other looks, which its chasing lights step through.
     const engine::UISprite* wheel = rouletteWidget ? rouletteWidget->background : nullptr;
-    for (std::size_t i = 0; wheel && i < rouletteWidget->bgSpriteNames.size(); ++i) {
-        const std::string& look = rouletteWidget->bgSpriteNames[i];
-        if (!names.insert(look).second) continue;
-        co_await engine::NextFrame{};
-        wheel->PrepareUnscaledAs(look);
-    }
-    _prepareRoutine = 0;
+    _prepareRoutine = StartRoutine(RewardWidgets::PrepareAhead(
+        *roulettePanel, reveal, wheel, wheel ? rouletteWidget->bgSpriteNames : std::vector<std::string>{}));
 }
 
 void UIRoulette::OnEnter() {

@@ -80,7 +80,6 @@ public:
     void OnDestroy() override;
 
 private:
-    engine::Routine CoPrepare();
     engine::Routine CoEnter();
     engine::Routine CoGems();
     engine::Routine CoSkin();

@@ -117,39 +117,54 @@ TEST_F(RewardScreensLook, TheWheelShowsItsSlotsThePointerAndTheHighlightWhereThe
     EXPECT_LT(needle.g, 0.5f);
 }
 
-TEST_F(RewardScreensLook, APreparedRouletteIsPaintedASpriteAFrameAheadAndOpensPaintingNothing) {
-    // The panel's painted art, each sprite painted by a recorder of the same size and layout (a
-    // large sprite's painter runs once per band of its picture).
-    std::set<std::string> painted;
-    for (const engine::UISprite* widget :
-         roulette->roulettePanel->GetComponentsInChildren<engine::UISprite>(true)) {
-        const engine::Sprite* art = widget->GetSprite();
-        if (!art || !art->IsPainted() || art->IsFlat() || painted.count(art->Name())) continue;
-        engine::SpriteLibrary::RegisterPainted(art->Name(), static_cast<int>(art->Size().x),
-                                               static_cast<int>(art->Size().y),
-                                               [&painted, name = art->Name()](engine::Canvas& canvas) {
-                                                   painted.insert(name);
-                                                   canvas.Clear(Color::White());
-                                               },
-                                               {art->Pivot(), art->PixelsPerUnit(), art->Border()});
-    }
-    painted.clear();
-    renderer->SetDrawing(true);
-
-    roulette->PrepareToEnter();
-    std::size_t mostInAFrame = 0, prepared = 0;
-    for (int frame = 0; frame < 30; ++frame) {
-        world->Frame(FRAME);
-        mostInAFrame = std::max(mostInAFrame, painted.size());
-        prepared += painted.size();
+TEST_F(RewardScreensLook, APreparedRewardScreenIsPaintedASpriteAFrameAheadAndOpensPaintingNothing) {
+    struct Screen {
+        const char* name;
+        IUIStateBehaviour* screen;
+        engine::GameObject* panel;
+        UIState state;
+        std::size_t sprites;  // at least
+    };
+    // The wheel's three light steps, the highlight, the banner, the button...; the chest, the card...
+    const Screen screens[] = {{"roulette", roulette, roulette->roulettePanel, UIState::Roulette, 6},
+                              {"gem box", gemBox, gemBox->gemBoxPanel, UIState::GemBox, 3}};
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(s.name);
+        // The panel's painted art, each sprite painted by a recorder of the same size and layout
+        // (a large sprite's painter runs once per band of its picture).
+        std::set<std::string> painted;
+        for (const engine::UISprite* widget : s.panel->GetComponentsInChildren<engine::UISprite>(true)) {
+            const engine::Sprite* art = widget->GetSprite();
+            if (!art || !art->IsPainted() || art->IsFlat() || painted.count(art->Name())) continue;
+            engine::SpriteLibrary::RegisterPainted(art->Name(), static_cast<int>(art->Size().x),
+                                                   static_cast<int>(art->Size().y),
+                                                   [&painted, name = art->Name()](engine::Canvas& canvas) {
+                                                       painted.insert(name);
+                                                       canvas.Clear(Color::White());
+                                                   },
+                                                   {art->Pivot(), art->PixelsPerUnit(), art->Border()});
+        }
         painted.clear();
-    }
-    EXPECT_GE(prepared, 6u);  // the wheel's three light steps, the highlight, the banner, the button...
-    EXPECT_EQ(mostInAFrame, 1u);
+        renderer->SetDrawing(true);
 
-    controller->PushState(UIState::Roulette);
-    world->RunSeconds(1);
-    EXPECT_TRUE(painted.empty()) << *painted.begin();
+        s.screen->PrepareToEnter();
+        std::size_t mostInAFrame = 0, prepared = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            world->Frame(FRAME);
+            mostInAFrame = std::max(mostInAFrame, painted.size());
+            prepared += painted.size();
+            painted.clear();
+        }
+        EXPECT_GE(prepared, s.sprites);
+        EXPECT_EQ(mostInAFrame, 1u);
+
+        controller->PushState(s.state);
+        world->RunSeconds(1);
+        EXPECT_TRUE(painted.empty()) << *painted.begin();
+        controller->PopState();
+        world->RunSeconds(2);
+        renderer->SetDrawing(false);
+    }
 }
 
 TEST_F(RewardScreensLook, AWonSkinIsShownLargeInItsOwnColourOverTheGlow) {
