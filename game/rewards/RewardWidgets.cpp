@@ -1,7 +1,5 @@
 #include "rewards/RewardWidgets.h"
 
-#include <set>
-
 #include "core/CollectGemEffect.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenAlpha.h"
@@ -254,33 +252,4 @@ RouletteSkinAnimation& RewardWidgets::SkinReveal(engine::GameObject& parent, eng
     }
     animation.particles.push_back(&Sparkles(reveal, layout.depth + 1, false));
     return animation;
-}
-
-namespace {
-
-// True when `object` is `part` or lies under it.
-bool Within(const engine::GameObject& object, const engine::GameObject* part) {
-    for (const engine::GameObject* o = &object; o && part; o = o->Parent())
-        if (o == part) return true;
-    return false;
-}
-
-}  // namespace
-
-engine::Routine RewardWidgets::PrepareAhead(const engine::GameObject& panel, const engine::GameObject* skip,
-                                            const engine::UISprite* looker, std::vector<std::string> looks) {
-    std::vector<const engine::UISprite*> shown;
-    std::set<std::string> names;
-    for (const engine::UISprite* sprite : panel.GetComponentsInChildren<engine::UISprite>(true))
-        if (!Within(sprite->GetGameObject(), skip) && names.insert(sprite->SpriteName()).second)
-            shown.push_back(sprite);
-    for (const engine::UISprite* sprite : shown) {
-        co_await engine::NextFrame{};
-        sprite->PrepareUnscaled();
-    }
-    for (const std::string& look : looks) {
-        if (!looker || !names.insert(look).second) continue;
-        co_await engine::NextFrame{};
-        looker->PrepareUnscaledAs(look);
-    }
 }

@@ -5,10 +5,8 @@
 // flying gems. Every maker adds to the object it is given and returns what the screen wires up;
 // tweens come disabled, so nothing moves until the screen plays it.
 #include <string>
-#include <vector>
 
 #include "engine/core/Vec.h"
-#include "engine/routine/Routine.h"
 
 namespace engine {
 class GameObject;
@@ -24,14 +22,6 @@ class SparkleBurst;
 
 class RewardWidgets {
 public:
-    // Paints ahead what a reward screen opens with, one sprite a frame, at the resting size its
-    // scale-in tweens bring each to: every sprite of `panel` but those under `skip` (a reveal that
-    // may never come), then each of `looks` as `looker` will show it. Run by the screen, so that
-    // its opening frames paint nothing.
-    static engine::Routine PrepareAhead(const engine::GameObject& panel, const engine::GameObject* skip,
-                                        const engine::UISprite* looker = nullptr,
-                                        std::vector<std::string> looks = {});
-
     struct PrimaryButton {
         engine::GameObject* object;  // scaled in and out by enter
         ButtonAssistant* assistant;  // on the button's face; add the action to onClick

@@ -13,9 +13,9 @@
 #include "platform/PlatformManager.h"
 #include "rewards/ChestAnimation.h"
 #include "rewards/RewardArt.h"
-#include "rewards/RewardWidgets.h"
 #include "rewards/RouletteSkinAnimation.h"
 #include "screens/GemsWidget.h"
+#include "screens/ScreenPreparation.h"
 #include "screens/Tweeners.h"
 #include "screens/UIController.h"
 
@@ -186,7 +186,7 @@ void UIGemBox::PrepareToEnter() {
     if (!gemBoxPanel) return;
     StopRoutine(_prepareRoutine);
     const engine::GameObject* reveal = getSkinEffect ? &getSkinEffect->GetGameObject() : nullptr;
-    _prepareRoutine = StartRoutine(RewardWidgets::PrepareAhead(*gemBoxPanel, reveal));
+    _prepareRoutine = StartRoutine(ScreenPreparation::PaintAhead(*gemBoxPanel, reveal));
 }
 
 void UIGemBox::OnRestore() {

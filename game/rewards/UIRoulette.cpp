@@ -14,10 +14,10 @@
 #include "platform/CommonNativeManager.h"
 #include "platform/PlatformManager.h"
 #include "rewards/RewardArt.h"
-#include "rewards/RewardWidgets.h"
 #include "rewards/RouletteSkinAnimation.h"
 #include "rewards/RouletteWidget.h"
 #include "screens/GemsWidget.h"
+#include "screens/ScreenPreparation.h"
 #include "screens/Tweeners.h"
 #include "screens/UIController.h"
 
@@ -62,7 +62,7 @@ void UIRoulette::PrepareToEnter() {
     // of its chasing lights.
     const engine::GameObject* reveal = getSkinEffect ? &getSkinEffect->GetGameObject() : nullptr;
     const engine::UISprite* wheel = rouletteWidget ? rouletteWidget->background : nullptr;
-    _prepareRoutine = StartRoutine(RewardWidgets::PrepareAhead(
+    _prepareRoutine = StartRoutine(ScreenPreparation::PaintAhead(
         *roulettePanel, reveal, wheel, wheel ? rouletteWidget->bgSpriteNames : std::vector<std::string>{}));
 }
 

@@ -127,8 +127,9 @@ void UIController::InitTargetColor(const engine::Color& color, const std::string
 
 void UIController::OnGameClear() {
     if (uiInGame) uiInGame->OnGameClear();
-    // The clear screen comes after the celebration and opens its reward screen at once: that one
-    // makes ready meanwhile.
+    // The clear screen comes after the celebration, and opens its reward screen at once: both make
+    // ready meanwhile.
+    if (uiGameClear) uiGameClear->PrepareToEnter();
     if (std::optional<UIState> gacha = uiGameClear ? uiGameClear->GachaState() : std::nullopt)
         if (IUIStateBehaviour* reward = Lookup(*gacha)) reward->PrepareToEnter();
 }

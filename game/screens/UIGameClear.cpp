@@ -17,6 +17,7 @@
 #include "platform/PlatformManager.h"
 #include "screens/ColorFrameWidget.h"
 #include "screens/GemsWidget.h"
+#include "screens/ScreenPreparation.h"
 #include "screens/Tweeners.h"
 #include "screens/UIController.h"
 
@@ -98,6 +99,10 @@ void UIGameClear::OnEnter() {
     if (collectGemEffect) collectGemEffect->source = gemsPostiton;
     _active = true;
     if (!ShowGacha()) ShowEndingFx();
+}
+
+void UIGameClear::PrepareToEnter() {
+    if (gameClearPanel) StartRoutine(ScreenPreparation::PaintAhead(*gameClearPanel));
 }
 
 std::optional<UIState> UIGameClear::GachaState() const {

@@ -71,6 +71,9 @@ public:
 
     UIState State() const override { return UIState::GameClear; }
     void OnEnter() override;
+    // Paints its panel's art, a sprite a frame, while the level's clear is celebrated: its card
+    // alone takes tens of milliseconds, which its first frame would otherwise spend.
+    void PrepareToEnter() override;
     void OnExit() override;
     // The roulette, gem box or offline reward closed over this screen: the ending effects run.
     void OnRestore() override;

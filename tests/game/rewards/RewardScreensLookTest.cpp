@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
@@ -128,43 +129,49 @@ TEST_F(RewardScreensLook, APreparedRewardScreenIsPaintedASpriteAFrameAheadAndOpe
     // The wheel's three light steps, the highlight, the banner, the button...; the chest, the card...
     const Screen screens[] = {{"roulette", roulette, roulette->roulettePanel, UIState::Roulette, 6},
                               {"gem box", gemBox, gemBox->gemBoxPanel, UIState::GemBox, 3}};
-    for (const Screen& s : screens) {
-        SCOPED_TRACE(s.name);
-        // The panel's painted art, each sprite painted by a recorder of the same size and layout
-        // (a large sprite's painter runs once per band of its picture).
-        std::set<std::string> painted;
-        for (const engine::UISprite* widget : s.panel->GetComponentsInChildren<engine::UISprite>(true)) {
-            const engine::Sprite* art = widget->GetSprite();
-            if (!art || !art->IsPainted() || art->IsFlat() || painted.count(art->Name())) continue;
-            engine::SpriteLibrary::RegisterPainted(art->Name(), static_cast<int>(art->Size().x),
-                                                   static_cast<int>(art->Size().y),
-                                                   [&painted, name = art->Name()](engine::Canvas& canvas) {
-                                                       painted.insert(name);
-                                                       canvas.Clear(Color::White());
-                                                   },
-                                                   {art->Pivot(), art->PixelsPerUnit(), art->Border()});
-        }
+    // The panels' painted art, each sprite painted by a recorder of the same size and layout (a
+    // large sprite's painter runs once per band of its picture).
+    std::set<std::string> painted;
+    for (const Screen& s : screens)
+        for (const engine::UISprite* widget : s.panel->GetComponentsInChildren<engine::UISprite>(true))
+            if (const engine::Sprite* art = widget->GetSprite(); art && art->IsPainted() && !art->IsFlat())
+                engine::SpriteLibrary::RegisterPainted(
+                    art->Name(), static_cast<int>(art->Size().x), static_cast<int>(art->Size().y),
+                    [&painted, name = art->Name()](engine::Canvas& canvas) {
+                        painted.insert(name);
+                        canvas.Clear(Color::White());
+                    },
+                    {art->Pivot(), art->PixelsPerUnit(), art->Border()});
+    renderer->SetDrawing(true);
+    // Frames run while the screens prepare: the sprites painted, and the most in one frame.
+    auto prepare = [&](std::initializer_list<const Screen*> preparing) {
         painted.clear();
-        renderer->SetDrawing(true);
-
-        s.screen->PrepareToEnter();
-        std::size_t mostInAFrame = 0, prepared = 0;
-        for (int frame = 0; frame < 30; ++frame) {
+        for (const Screen* s : preparing) s->screen->PrepareToEnter();
+        std::size_t most = 0, all = 0;
+        for (int frame = 0; frame < 40; ++frame) {
             world->Frame(FRAME);
-            mostInAFrame = std::max(mostInAFrame, painted.size());
-            prepared += painted.size();
+            most = std::max(most, painted.size());
+            all += painted.size();
             painted.clear();
         }
-        EXPECT_GE(prepared, s.sprites);
-        EXPECT_EQ(mostInAFrame, 1u);
-
+        return std::pair{all, most};
+    };
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(s.name);
+        auto [all, most] = prepare({&s});
+        EXPECT_GE(all, s.sprites);
+        EXPECT_EQ(most, 1u);
         controller->PushState(s.state);
         world->RunSeconds(1);
         EXPECT_TRUE(painted.empty()) << *painted.begin();
         controller->PopState();
-        world->RunSeconds(2);
-        renderer->SetDrawing(false);
+        world->RunSeconds(2);  // closed, its art let go
     }
+    // Both at once, as after a clear (what closing let go painted again): still one sprite a frame
+    // between them.
+    auto [all, most] = prepare({&screens[0], &screens[1]});
+    EXPECT_GE(all, screens[0].sprites);
+    EXPECT_EQ(most, 1u);
 }
 
 TEST_F(RewardScreensLook, AWonSkinIsShownLargeInItsOwnColourOverTheGlow) {
