@@ -111,6 +111,9 @@ private:
     // Software renderer: an unrotated draw placed on whole pixels and blended at its own size,
     // from a kept copy when stretched, flipped or tinted. False when it must go the general way.
     bool DrawAligned(const Texture& texture, const SDL_Rect& src, Vec2 center, Vec2 size, int flip, SDL_Color tint);
+    // `src` of the image blended at dst's size straight into the target, sampled per pixel.
+    void BlendStretched(const RunImage& image, const SDL_Rect& src, const SDL_Rect& dst, int flip,
+                        std::uint32_t rgb, std::uint8_t alpha);
     // In memory: the image blended turned straight into the target; false when it has none.
     bool BlendTurned(const Texture& texture, const SDL_Rect& src, Vec2 center, Vec2 u, Vec2 v, bool flipX,
                      bool flipY, SDL_Color tint);

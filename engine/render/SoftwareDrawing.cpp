@@ -2,7 +2,6 @@
 // engine's own blending into a surface it owns (RunImage), and whole-pixel fills.
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RunImage.h"
@@ -49,8 +48,6 @@ bool RenderDevice::BlendImage(const Texture& texture, const SDL_Rect& src, const
     bool whole = src.x == 0 && src.y == 0 && src.w == image.Width() && src.h == image.Height();
     bool plain = whole && dst.w == src.w && dst.h == src.h && flip == 0 && rgb == 0xFFFFFF;
     auto make = [&] { return image.Transformed(src, dst.w, dst.h, flip, rgb); };
-    std::optional<RunImage> once;
-    const RunImage* drawn = &image;
     bool doubled = whole && dst.w == 2 * src.w && dst.h == 2 * src.h && flip == 0 && rgb == 0xFFFFFF;
     if (doubled && texture.Access() == TextureAccess::Streaming) {
         SDL_RenderFlush(_renderer);
@@ -62,20 +59,40 @@ bool RenderDevice::BlendImage(const Texture& texture, const SDL_Rect& src, const
         FillInMemory(dst, Tinted(uniform, tint));
         return true;
     }
-    // A copy is made whole, off-screen parts too: one far larger than the view goes to SDL, which clips.
-    if (!plain && static_cast<long long>(dst.w) * dst.h > 2LL * _view.w * _view.h) return false;
-    if (!plain && texture.Access() == TextureAccess::Streaming) {
-        // Rewritten every frame: a kept copy would be stale at the next.
-        drawn = &once.emplace(make());
-    } else if (!plain) {
+    const RunImage* drawn = &image;
+    if (!plain) {
         ScaledCopies::Key key{texture.Serial(), texture.Version(), src.x, src.y, src.w, src.h, dst.w, dst.h, flip, rgb};
-        drawn = _copies.Find(key);
-        if (!drawn) drawn = _copies.AskedBefore(key) ? &_copies.Add(key, make()) : &once.emplace(make());
+        drawn = texture.Access() == TextureAccess::Streaming ? nullptr : _copies.Find(key);
+        // Rewritten every frame (a kept copy would be stale at the next), or drawn so only once (a
+        // widget growing or shrinking): sampled straight into the target, no copy made.
+        if (!drawn && (texture.Access() == TextureAccess::Streaming || !_copies.AskedBefore(key))) {
+            BlendStretched(image, src, dst, flip, rgb, tint.a);
+            return true;
+        }
+        // A copy is made whole, off-screen parts too: one far larger than the view goes to SDL, which clips.
+        if (!drawn && static_cast<long long>(dst.w) * dst.h > 2LL * _view.w * _view.h) return false;
+        if (!drawn) drawn = &_copies.Add(key, make());
     }
     // What SDL has queued lies under this image.
     SDL_RenderFlush(_renderer);
     drawn->BlendInto(_target, _view.x + dst.x, _view.y + dst.y, _view, tint.a);
     return true;
+}
+
+void RenderDevice::BlendStretched(const RunImage& image, const SDL_Rect& src, const SDL_Rect& dst, int flip,
+                                  std::uint32_t rgb, std::uint8_t alpha) {
+    // The target's pixel x shows the part's point (x − left) · src.w / dst.w, mirrored when flipped.
+    float kx = static_cast<float>(src.w) / static_cast<float>(dst.w);
+    float ky = static_cast<float>(src.h) / static_cast<float>(dst.h);
+    float left = static_cast<float>(_view.x + dst.x), top = static_cast<float>(_view.y + dst.y);
+    RunImage::Mapping map;
+    bool mirrorX = flip & SDL_FLIP_HORIZONTAL, mirrorY = flip & SDL_FLIP_VERTICAL;
+    map.xx = mirrorX ? -kx : kx, map.x0 = mirrorX ? src.w + left * kx : -left * kx;
+    map.yy = mirrorY ? -ky : ky, map.y0 = mirrorY ? src.h + top * ky : -top * ky;
+    SDL_Rect box{_view.x + dst.x, _view.y + dst.y, dst.w, dst.h}, clip;
+    if (!SDL_IntersectRect(&box, &_view, &clip)) return;
+    SDL_RenderFlush(_renderer);
+    image.BlendMappedInto(_target, clip, src, map, rgb, alpha);
 }
 
 // SDL's software renderer turns an image by scaling it, rotating that into a new surface and

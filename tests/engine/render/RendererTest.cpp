@@ -218,6 +218,38 @@ TEST(Renderer, ATurnedSpriteShowsEachPartWhereTheTurnPutsIt) {
     }
 }
 
+// A sprite drawn a little larger than its texture is resampled: in its first frame straight into
+// the screen, from the second from a kept copy. The two must look the same, flipped too.
+TEST(Renderer, AStretchedSpriteLooksTheSameDrawnOnceAsFromItsKeptCopy) {
+    World10 w;
+    SpriteLibrary::RegisterPainted("halves", 40, 40,
+                                   [](Canvas& c) {
+                                       c.Clear(GREEN);
+                                       c.FillRect({0, 0, 20, 40}, RED);  // the left half
+                                       c.FillCircle({30, 10}, 6, WHITE);
+                                   },
+                                   {{0.5f, 0.5f}, 10});
+    GameObject& o = w.world.CreateObject("halves");
+    auto& sprite = o.AddComponent<SpriteRenderer>("halves");
+    o.SetLocalScale({1.2f, 1.15f, 1});  // under the 30 % that paints it again
+    for (bool flip : {false, true}) {
+        SCOPED_TRACE(flip);
+        sprite.SetFlipX(flip);
+        sprite.SetColor({1, 1, 1, 0.8f});
+        w.Frame();
+        std::vector<std::uint32_t> once = w.pixels;
+        w.Frame();
+        ASSERT_GT(w.renderer->Backend()->Copies().Count(), 0u);  // the second frame's is kept
+        int different = 0;
+        for (std::size_t i = 0; i < once.size(); ++i)
+            for (int shift : {8, 16, 24})
+                different += std::abs(static_cast<int>(once[i] >> shift & 0xFF) -
+                                      static_cast<int>(w.pixels[i] >> shift & 0xFF)) > 12;
+        EXPECT_EQ(different, 0);
+        EXPECT_TRUE(Near(w.World(flip ? 1.5f : -1.5f, 0), Color{0.8f, 0, 0.2f}));  // red, 80 % over blue
+    }
+}
+
 TEST(Renderer, APreparedSpriteIsPaintedAsItsFirstDrawWouldAndNotAgainUpToThatSize) {
     World10 w;
     int paints = 0;
