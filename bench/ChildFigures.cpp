@@ -59,6 +59,10 @@ bool AutoplayProgress(const ChildLine& line) {
     return line.text.rfind("level ", 0) == 0 || line.text.find(AUTOPLAY_SUMMARY) != std::string::npos;
 }
 constexpr double AUTOPLAY_STALL_MS = 30000;
+// A level of the flow, played in real time, is the level and every screen after it (the clear, a
+// roulette or gem box with its simulated video): 15 s here, and twice that on a busy machine, which
+// once stalled the figure at 30 s.
+constexpr double FLOW_STALL_MS = 60000;
 
 ChildRun GameRun(const BenchOptions& options, std::vector<std::string> extra) {
     ChildRun run;
@@ -251,7 +255,7 @@ std::pair<double, std::string> FlowPeak(const BenchOptions& options) {
     ChildRun flow = GameRun(options, {"--levels", FLOW_LEVELS});
     flow.timeoutMs = 240000;
     flow.progress = [](const ChildLine& line) { return line.text.rfind("flow", 0) == 0; };
-    flow.stallMs = AUTOPLAY_STALL_MS;
+    flow.stallMs = FLOW_STALL_MS;
     ChildResult result = RunChild(flow);
     if (!result.exited || result.status != 0 || !result.Find(FLOW_SUMMARY))
         return {0, "not measured: the flow did not finish: " +
