@@ -323,6 +323,10 @@ void RunImage::BlendMappedInto(SDL_Surface* target, const SDL_Rect& clip, const 
     int cx0 = std::max(clip.x, 0), cx1 = std::min(clip.x + clip.w, target->w);
     int cy0 = std::max(clip.y, 0), cy1 = std::min(clip.y + clip.h, target->h);
     if (part.w == 0 || part.h == 0 || cx1 <= cx0 || cy1 <= cy0) return;
+    if (map.xy == 0 && map.yx == 0) {
+        BlendScaledInto(target, cx0, cy0, cx1, cy1, part, map, rgb, alpha);
+        return;
+    }
     auto at = [&](int x, int y) -> std::uint32_t {
         if (x < 0 || y < 0 || x >= part.w || y >= part.h) return 0;
         return _pixels[static_cast<std::size_t>(part.y + y) * _width + part.x + x];
@@ -348,6 +352,62 @@ void RunImage::BlendMappedInto(SDL_Surface* target, const SDL_Rect& clip, const 
             std::uint32_t p =
                 Lerp(Lerp(at(ix, iy), at(ix + 1, iy), wx), Lerp(at(ix, iy + 1), at(ix + 1, iy + 1), wx), wy);
             row[static_cast<std::size_t>(tx - x0)] = rgb == 0xFFFFFF ? p : Tint(p, rgb);
+        }
+        auto* dst =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + ty * target->pitch);
+        OverRow(row.data(), dst + x0, x1 - x0, alpha);
+    }
+}
+
+// Unturned, each column samples the same two source columns on every row and each row the same two
+// rows: both are worked out once, and a pixel is four reads and three mixes.
+void RunImage::BlendScaledInto(SDL_Surface* target, int cx0, int cy0, int cx1, int cy1, const SDL_Rect& part,
+                               const Mapping& map, std::uint32_t rgb, std::uint8_t alpha) const {
+    float from = static_cast<float>(cx0), to = static_cast<float>(cx1 - 1);
+    Narrow(map.x0 + map.xx * 0.5f, map.xx, -0.5f, part.w + 0.5f, from, to);
+    int x0 = std::max(cx0, static_cast<int>(std::floor(from))),
+        x1 = std::min(cx1, static_cast<int>(std::ceil(to)) + 1);
+    if (x1 <= x0) return;
+    struct Column {
+        int left, right;                    // the two source columns, clamped into the part
+        std::uint32_t keepLeft, keepRight;  // all ones where that column lies in the part
+        std::uint32_t weight;               // of the right one, in 256ths
+    };
+    static thread_local std::vector<Column> columns;
+    static thread_local std::vector<std::uint32_t> row, clear;
+    columns.resize(static_cast<std::size_t>(x1 - x0));
+    for (int tx = x0; tx < x1; ++tx) {
+        float fx = map.x0 + map.xx * 0.5f + map.xx * tx - 0.5f;
+        int ix = static_cast<int>(std::floor(fx));
+        auto inside = [&](int x) { return x >= 0 && x < part.w ? 0xFFFFFFFFu : 0u; };
+        columns[static_cast<std::size_t>(tx - x0)] = {
+            std::clamp(ix, 0, part.w - 1), std::clamp(ix + 1, 0, part.w - 1), inside(ix), inside(ix + 1),
+            static_cast<std::uint32_t>((fx - ix) * 256)};
+    }
+    clear.assign(static_cast<std::size_t>(part.w), 0);
+    row.resize(columns.size());
+    for (int ty = cy0; ty < cy1; ++ty) {
+        float ay = map.y0 + map.yy * (ty + 0.5f);
+        if (ay <= -0.5f || ay >= part.h + 0.5f) continue;
+        float fy = ay - 0.5f;
+        int iy = static_cast<int>(std::floor(fy));
+        auto wy = static_cast<std::uint32_t>((fy - iy) * 256);
+        auto source = [&](int y) {
+            return y >= 0 && y < part.h
+                       ? _pixels.data() + static_cast<std::size_t>(part.y + y) * _width + part.x
+                       : clear.data();
+        };
+        const std::uint32_t *top = source(iy), *bottom = source(iy + 1);
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            const Column& c = columns[k];
+            std::uint32_t a = top[c.left] & c.keepLeft, b = top[c.right] & c.keepRight;
+            std::uint32_t d = bottom[c.left] & c.keepLeft, e = bottom[c.right] & c.keepRight;
+            if ((a | b | d | e) == 0) {
+                row[k] = 0;
+                continue;
+            }
+            std::uint32_t p = Lerp(Lerp(a, b, c.weight), Lerp(d, e, c.weight), wy);
+            row[k] = rgb == 0xFFFFFF ? p : Tint(p, rgb);
         }
         auto* dst =
             reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + ty * target->pitch);

@@ -73,6 +73,9 @@ private:
         int start = 0, length = 0;
         bool opaque = false;
     };
+    // BlendMappedInto for a mapping without a turn, inside [cx0, cx1) × [cy0, cy1) of the target.
+    void BlendScaledInto(SDL_Surface* target, int cx0, int cy0, int cx1, int cy1, const SDL_Rect& part,
+                         const Mapping& map, std::uint32_t rgb, std::uint8_t alpha) const;
     // Found on the first BlendInto: an image only ever drawn doubled or resampled needs none.
     void FindRuns() const;
 
