@@ -29,21 +29,28 @@ engine::Routine NextPaintFrame(const engine::GameObject& panel) {
     LastPaintFrame() = panel.GetWorld().Time().frameCount;
 }
 
+// The first sprite of `panel`, but those under `skip`, whose art is not in `done`; it goes in.
+const engine::UISprite* NextToPaint(const engine::GameObject& panel, const engine::GameObject* skip,
+                                    std::set<std::string>& done) {
+    for (const engine::UISprite* sprite : panel.GetComponentsInChildren<engine::UISprite>(true))
+        if (!Within(sprite->GetGameObject(), skip) && done.insert(sprite->SpriteName()).second) return sprite;
+    return nullptr;
+}
+
 }  // namespace
 
 engine::Routine ScreenPreparation::PaintAhead(const engine::GameObject& panel, const engine::GameObject* skip,
                                               const engine::UISprite* looker, std::vector<std::string> looks) {
-    std::vector<const engine::UISprite*> shown;
-    std::set<std::string> names;
-    for (const engine::UISprite* sprite : panel.GetComponentsInChildren<engine::UISprite>(true))
-        if (!Within(sprite->GetGameObject(), skip) && names.insert(sprite->SpriteName()).second)
-            shown.push_back(sprite);
-    for (const engine::UISprite* sprite : shown) {
+    // The panel is looked through again each frame: its widgets may come and go meanwhile.
+    std::set<std::string> done;
+    for (;;) {
         co_await NextPaintFrame(panel);
+        const engine::UISprite* sprite = NextToPaint(panel, skip, done);
+        if (!sprite) break;
         sprite->PrepareUnscaled();
     }
     for (const std::string& look : looks) {
-        if (!looker || !names.insert(look).second) continue;
+        if (!looker || !done.insert(look).second) continue;
         co_await NextPaintFrame(panel);
         looker->PrepareUnscaledAs(look);
     }
