@@ -47,6 +47,18 @@ struct World10 : Headless {
         return shape;
     }
     Color World(float x, float y) const { return At(45 + x * 10, 80 + y * 10); }
+    // A 4-unit square sprite at the origin, its left half red and its right half green (with a white
+    // spot in the right half's upper part when asked), for seeing where a draw puts each part.
+    SpriteRenderer& Halves(bool spot = false) {
+        SpriteLibrary::RegisterPainted("halves", 40, 40,
+                                       [spot](Canvas& c) {
+                                           c.Clear(GREEN);
+                                           c.FillRect({0, 0, 20, 40}, RED);
+                                           if (spot) c.FillCircle({30, 10}, 6, WHITE);
+                                       },
+                                       {{0.5f, 0.5f}, 10});
+        return world.CreateObject("halves").AddComponent<SpriteRenderer>("halves");
+    }
 };
 
 }  // namespace
@@ -187,14 +199,8 @@ TEST(Renderer, StretchedPartsOfOneColourAreFilledTintedAndKeepNoCopy) {
 // puts them, flips and tint included, and nothing is drawn beyond its edges.
 TEST(Renderer, ATurnedSpriteShowsEachPartWhereTheTurnPutsIt) {
     World10 w;
-    SpriteLibrary::RegisterPainted("halves", 40, 40,
-                                   [](Canvas& c) {
-                                       c.Clear(GREEN);
-                                       c.FillRect({0, 0, 20, 40}, RED);  // the left half
-                                   },
-                                   {{0.5f, 0.5f}, 10});
-    GameObject& o = w.world.CreateObject("halves");
-    auto& sprite = o.AddComponent<SpriteRenderer>("halves");
+    SpriteRenderer& sprite = w.Halves();
+    GameObject& o = sprite.GetGameObject();
     struct Case {
         float degrees;
         bool flipX;
@@ -222,15 +228,8 @@ TEST(Renderer, ATurnedSpriteShowsEachPartWhereTheTurnPutsIt) {
 // the screen, from the second from a kept copy. The two must look the same, flipped too.
 TEST(Renderer, AStretchedSpriteLooksTheSameDrawnOnceAsFromItsKeptCopy) {
     World10 w;
-    SpriteLibrary::RegisterPainted("halves", 40, 40,
-                                   [](Canvas& c) {
-                                       c.Clear(GREEN);
-                                       c.FillRect({0, 0, 20, 40}, RED);  // the left half
-                                       c.FillCircle({30, 10}, 6, WHITE);
-                                   },
-                                   {{0.5f, 0.5f}, 10});
-    GameObject& o = w.world.CreateObject("halves");
-    auto& sprite = o.AddComponent<SpriteRenderer>("halves");
+    SpriteRenderer& sprite = w.Halves(true);
+    GameObject& o = sprite.GetGameObject();
     o.SetLocalScale({1.2f, 1.15f, 1});  // under the 30 % that paints it again
     for (bool flip : {false, true}) {
         SCOPED_TRACE(flip);

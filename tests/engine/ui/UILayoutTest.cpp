@@ -124,80 +124,80 @@ TEST(UISprite, SlicedKeepsItsCornersAndFilledShowsOnlyItsLeftPart) {
     EXPECT_TRUE(Near(h.At(60, 96), {0, 0, 0}));  // past a quarter: nothing drawn
 }
 
-TEST(UISprite, APopInPreparedAtItsLargestScaleIsPaintedOnceAndAsItsFirstDrawWouldPaintIt) {
-    for (engine::UISpriteType type : {engine::UISpriteType::Simple, engine::UISpriteType::Sliced}) {
-        SCOPED_TRACE(static_cast<int>(type));
-        Headless h(108, 192);  // 0.1 pixel per UI unit
-        int paints = 0;
+namespace {
+
+// A UI with two sprites painted alike: one prepared, its twin left to its first draw. The prepared
+// one must be painted once, and as the twin's first draw paints it.
+struct PreparedTwins : Headless {
+    explicit PreparedTwins(engine::UISpriteType spriteType)
+        : Headless(108, 192), type(spriteType) {  // 0.1 px a unit
         engine::SpriteOptions options;
         options.border = {10, 10, 10, 10};
-        auto paint = [&](engine::Canvas& c) {
+        auto paint = [this](engine::Canvas& c) {
             ++paints;
             c.Clear(Color::White());
         };
-        engine::SpriteLibrary::RegisterPainted("badge", 40, 40, paint, options);
-        engine::SpriteLibrary::RegisterPainted("twin", 40, 40, paint, options);
-        GameObject& root = h.world.CreateObject("UI");
-        root.AddComponent<UIRoot>();
+        for (const char* name : {"prepared", "twin"})
+            engine::SpriteLibrary::RegisterPainted(name, 40, 40, paint, options);
+        root = &world.CreateObject("UI");
+        root->AddComponent<UIRoot>();
+    }
+    GameObject& Add(const char* sprite, GameObject& parent, Vec2 size, float degrees = 0) {
+        GameObject& o = world.CreateObject(sprite, &parent);
+        o.SetLocalRotation(degrees);
+        auto& widget = o.AddComponent<engine::UISprite>(sprite);
+        widget.SetType(type);
+        widget.SetSize(size);
+        return o;
+    }
+    void ExpectPaintedAlike() const {
+        EXPECT_EQ(paints, 2);  // the twin's first draw
+        EXPECT_EQ(engine::SpriteLibrary::Get("prepared")->TextureScale(),
+                  engine::SpriteLibrary::Get("twin")->TextureScale());
+    }
+
+    engine::UISpriteType type;
+    int paints = 0;
+    GameObject* root = nullptr;
+};
+
+const engine::UISpriteType BOTH_TYPES[] = {engine::UISpriteType::Simple, engine::UISpriteType::Sliced};
+
+}  // namespace
+
+TEST(UISprite, APopInPreparedAtItsLargestScaleIsPaintedOnceAndAsItsFirstDrawWouldPaintIt) {
+    for (engine::UISpriteType type : BOTH_TYPES) {
+        SCOPED_TRACE(static_cast<int>(type));
+        PreparedTwins h(type);
         // Under a group at half scale: 100 pixels across at rest, 150 as it pops in from 1.5.
-        GameObject& group = h.world.CreateObject("Group", &root);
+        GameObject& group = h.world.CreateObject("Group", h.root);
         group.SetLocalScale({0.5f, 0.5f, 1});
-        auto badge = [&](const char* sprite) -> GameObject& {
-            GameObject& o = h.world.CreateObject(sprite, &group);
-            auto& widget = o.AddComponent<engine::UISprite>(sprite);
-            widget.SetType(type);
-            widget.SetSize({2000, 2000});
-            return o;
-        };
-        GameObject& prepared = badge("badge");
-        GameObject& lazy = badge("twin");
+        GameObject& prepared = h.Add("prepared", group, {2000, 2000});
+        GameObject& lazy = h.Add("twin", group, {2000, 2000});
         ASSERT_TRUE(prepared.GetComponent<engine::UISprite>()->PrepareAtScale(prepared, 1.5f));
-        EXPECT_EQ(paints, 1);
+        EXPECT_EQ(h.paints, 1);
         for (float scale : {1.5f, 1.2f, 1.0f}) {
             prepared.SetLocalScale({scale, scale, 1});
             lazy.SetLocalScale({scale, scale, 1});
             h.Frame();
         }
-        EXPECT_EQ(paints, 2);  // the twin's first draw
-        EXPECT_EQ(engine::SpriteLibrary::Get("badge")->TextureScale(),
-                  engine::SpriteLibrary::Get("twin")->TextureScale());
+        h.ExpectPaintedAlike();
     }
 }
 
 TEST(UISprite, PartsComingInFromNothingPreparedUnscaledPaintNothingOnceAtRest) {
-    for (engine::UISpriteType type : {engine::UISpriteType::Simple, engine::UISpriteType::Sliced}) {
+    for (engine::UISpriteType type : BOTH_TYPES) {
         SCOPED_TRACE(static_cast<int>(type));
-        Headless h(108, 192);  // 0.1 pixel per UI unit
-        int paints = 0;
-        engine::SpriteOptions options;
-        options.border = {10, 10, 10, 10};
-        auto paint = [&](engine::Canvas& c) {
-            ++paints;
-            c.Clear(Color::White());
-        };
-        engine::SpriteLibrary::RegisterPainted("card", 40, 40, paint, options);
-        engine::SpriteLibrary::RegisterPainted("twin", 40, 40, paint, options);
-        GameObject& root = h.world.CreateObject("UI");
-        root.AddComponent<UIRoot>();
+        PreparedTwins h(type);
         // A panel and a part of it, both tweened in from scale 0, the part turned.
-        GameObject& panel = h.world.CreateObject("Panel", &root);
-        auto part = [&](const char* sprite) -> GameObject& {
-            GameObject& o = h.world.CreateObject(sprite, &panel);
-            o.SetLocalRotation(30);
-            auto& widget = o.AddComponent<engine::UISprite>(sprite);
-            widget.SetType(type);
-            widget.SetSize({1500, 1500});
-            return o;
-        };
-        GameObject& prepared = part("card");
-        GameObject& lazy = part("twin");
+        GameObject& panel = h.world.CreateObject("Panel", h.root);
+        GameObject& prepared = h.Add("prepared", panel, {1500, 1500}, 30);
+        GameObject& lazy = h.Add("twin", panel, {1500, 1500}, 30);
         for (GameObject* o : {&panel, &prepared, &lazy}) o->SetLocalScale({0, 0, 1});
         ASSERT_TRUE(prepared.GetComponent<engine::UISprite>()->PrepareUnscaled());
-        EXPECT_EQ(paints, 1);
+        EXPECT_EQ(h.paints, 1);
         for (GameObject* o : {&panel, &prepared, &lazy}) o->SetLocalScale({1, 1, 1});
         h.Frame();
-        EXPECT_EQ(paints, 2);  // the twin's first draw
-        EXPECT_EQ(engine::SpriteLibrary::Get("card")->TextureScale(),
-                  engine::SpriteLibrary::Get("twin")->TextureScale());
+        h.ExpectPaintedAlike();
     }
 }
