@@ -138,7 +138,6 @@ private:
     enum class Mode { Over, Erase };
     // This canvas's rows as straight-alpha RGBA into `out`, which holds the whole picture.
     void StoreRows(std::uint32_t* out) const;
-    // Coverage of a pixel from its signed distance in pixels; feather 0 is the 1-pixel AA edge.
     // Paints `shape` over the pixels of `box`. A pixel's coverage is coverage(t), where t is its
     // centre's signed distance to the outline (for a band, halfBand >= 0: the distance from the
     // outline less halfBand), and is 0 where t >= clearFrom and 1 where t <= fullTo.

@@ -305,7 +305,7 @@ std::uint32_t Lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
 // The open interval of x where lo < a + k·x < hi, narrowed into [from, to].
 void Narrow(float a, float k, float lo, float hi, float& from, float& to) {
     if (std::fabs(k) < 1e-9f) {
-        if (a <= lo || a >= hi) to = from - 1;
+        if (a <= lo || a >= hi) to = from - 2;  // empty however from was rounded
         return;
     }
     float x0 = (lo - a) / k, x1 = (hi - a) / k;
