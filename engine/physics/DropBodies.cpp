@@ -136,11 +136,11 @@ void PhysicsState::WakeTouchingSleepers() {
 // The drops keep their places from one step to the next until one comes, goes or is changed: while
 // they do, each record is already where it belongs and only its step's force is new.
 void PhysicsState::GatherDrops() {
-    ++_dropRound;
-    _dropMeets = 0;
-    _anyAsleep = false;
+    const std::uint32_t round = ++_dropRound;
+    std::uint32_t meets = 0;
+    bool anyAsleep = false;
     _recordsMoved = false;
-    _beforeIndex.clear();
+    _beforeIndex.resize(_bodies.size());
     std::size_t count = 0;
     for (std::size_t i = 0; i < _bodies.size(); ++i) {
         PhysicsBody& body = *_bodies[i];
@@ -148,7 +148,7 @@ void PhysicsState::GatherDrops() {
             body.Read();  // a drop set aside takes its last record with it
             continue;
         }
-        int before = body.dropRound + 1 == _dropRound ? body.dropIndex : -1;
+        int before = body.dropRound + 1 == round ? body.dropIndex : -1;
         bool kept = body.recordKept && before >= 0;
         if (!_recordsMoved && !(kept && static_cast<std::size_t>(before) == count)) {
             // From here on records move: the rest come from a copy of the last step's.
@@ -161,14 +161,17 @@ void PhysicsState::GatherDrops() {
         d.woken = false;
         d.acceleration = d.inverseMass * body.dropForce;
         body.dropForce.SetZero();
-        _anyAsleep = _anyAsleep || d.asleep;
-        _beforeIndex.push_back(before);
+        anyAsleep = anyAsleep || d.asleep;
+        _beforeIndex[count] = before;
         body.dropIndex = static_cast<int>(count++);
-        body.dropRound = _dropRound;
+        body.dropRound = round;
         body.recordKept = true;
         body.recordAhead = !d.asleep;  // the solver moves it
-        _dropMeets |= layerMasks[static_cast<std::size_t>(d.layer)];
+        meets |= layerMasks[static_cast<std::size_t>(d.layer)];
     }
+    _dropMeets = meets;
+    _anyAsleep = anyAsleep;
+    _beforeIndex.resize(count);
     _drops.resize(count);
     _dropBodies.resize(count);
     _dropColliders.resize(count);
@@ -253,21 +256,6 @@ void PhysicsState::WriteDrops(float dt) {
             Wake(*_dropBodies[i]);
         }
     }
-}
-
-const SolverDrop* PhysicsState::AheadRecord(const PhysicsBody& body) const {
-    if (!body.recordAhead) return nullptr;
-    // While the drops are gathered, those not reached yet once records have begun to move have theirs
-    // in the copy of the last step's.
-    bool moved = _recordsMoved && body.dropRound != _dropRound;
-    const std::vector<SolverDrop>& records = moved ? _previousDrops : _drops;
-    return &records[static_cast<std::size_t>(body.dropIndex)];
-}
-
-PhysicsState::Motion PhysicsState::MotionOf(const PhysicsBody& body) const {
-    if (const SolverDrop* d = AheadRecord(body)) return {d->position, d->angle, d->velocity, d->spin};
-    const b2Body& b = *body.box2d;
-    return {b.GetPosition(), b.GetAngle(), b.GetLinearVelocity(), b.GetAngularVelocity()};
 }
 
 bool PhysicsState::Awake(const PhysicsBody& body) const {

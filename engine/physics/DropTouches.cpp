@@ -53,41 +53,49 @@ bool PhysicsState::ListContact(int owner, const DropContact& contact) {
 void PhysicsState::ListDropContacts() {
     DropContactLists& now = _contactsNow;
     const std::size_t drops = _drops.size();
-    for (bool full = true; full;) {
-        full = false;
+    for (;;) {
         now.count.assign(drops, 0);
         now.slots.resize(drops * static_cast<std::size_t>(now.width));
         now.total = 0;
-        auto list = [&](int owner, const DropContact& contact) {
-            if (full || ListContact(owner, contact)) return;
-            full = true;  // a drop touching more than its slots hold: widen them all
-            now.width *= 2;
-        };
-        if (!_drops.empty()) {
-            for (const DropTouch& t : _dropSolver.DropTouches()) {
-                std::uint64_t a = _dropIds[static_cast<std::size_t>(t.a)];
-                std::uint64_t b = _dropIds[static_cast<std::size_t>(t.b)];
-                int owner = a < b ? t.a : t.b;
-                int other = a < b ? t.b : t.a;
-                list(owner, {a < b ? b : a, other, false});
-            }
-            for (const DropTouch& t : _dropSolver.ObstacleTouches()) {
-                Collider2D* collider = _obstacleColliders[static_cast<std::size_t>(t.b)];
-                list(t.a, {collider->Id(), t.b, true});
-            }
-        }
-        for (const OwnedContact& c : _kept) list(c.owner, c.contact);
+        if (ListSolverTouches() && ListOwned(_kept)) return;
+        now.width *= 2;  // a drop touching more than its slots hold: widen them all
     }
+}
+
+// False when a drop's slots are full.
+bool PhysicsState::ListSolverTouches() {
+    if (_drops.empty()) return true;
+    DropContactLists& now = _contactsNow;
+    const std::uint64_t* ids = _dropIds.data();
+    std::uint16_t* count = now.count.data();
+    const std::uint16_t width = static_cast<std::uint16_t>(now.width);
+    for (const DropTouch& t : _dropSolver.DropTouches()) {
+        std::uint64_t a = ids[t.a], b = ids[t.b];
+        bool aOwns = a < b;
+        int owner = aOwns ? t.a : t.b;
+        std::uint16_t& n = count[owner];
+        if (n == width) return false;
+        now.slots[static_cast<std::size_t>(owner) * width + n++] = {aOwns ? b : a, aOwns ? t.b : t.a, false};
+    }
+    now.total += static_cast<int>(_dropSolver.DropTouches().size());
+    for (const DropTouch& t : _dropSolver.ObstacleTouches()) {
+        Collider2D* collider = _obstacleColliders[static_cast<std::size_t>(t.b)];
+        if (!ListContact(t.a, {collider->Id(), t.b, true})) return false;
+    }
+    return true;
+}
+
+bool PhysicsState::ListOwned(const std::vector<OwnedContact>& contacts) {
+    for (const OwnedContact& c : contacts)
+        if (!ListContact(c.owner, c.contact)) return false;
+    return true;
 }
 
 // Kept contacts found after the listing join it.
 void PhysicsState::ListKept() {
-    for (const OwnedContact& c : _kept)
-        if (!ListContact(c.owner, c.contact)) {
-            _contactsNow.width *= 2;
-            ListDropContacts();
-            return;
-        }
+    if (ListOwned(_kept)) return;
+    _contactsNow.width *= 2;
+    ListDropContacts();
 }
 
 // Every touch looked up in the table; the table's drop pairs not reported have ended, unless a
@@ -125,9 +133,14 @@ void PhysicsState::RecordAgainstTable(int touchingBefore) {
 void PhysicsState::RecordChanges() {
     const std::size_t beforeCount = _contactsBefore.ids.size();
     _beforeVisited.assign(beforeCount, 0);
+    const DropContactLists& now = _contactsNow;
+    const DropContactLists& last = _contactsBefore;
     for (std::size_t i = 0; i < _drops.size(); ++i) {
         int before = _beforeIndex[i];
-        if (before >= 0) _beforeVisited[static_cast<std::size_t>(before)] = 1;
+        if (before >= 0) {
+            _beforeVisited[static_cast<std::size_t>(before)] = 1;
+            if (SameContacts(now, static_cast<int>(i), last, before)) continue;
+        }
         RecordChangesOf(static_cast<int>(i), before);
     }
     // Drops of the last report that are none now (set aside, no longer simulated) end what they
@@ -141,6 +154,18 @@ void PhysicsState::RecordChanges() {
     ListKept();
 }
 
+// Mostly the same contacts in the same order: nothing to tell.
+bool PhysicsState::SameContacts(const DropContactLists& now, int drop, const DropContactLists& last,
+                                int before) {
+    int count = now.count[static_cast<std::size_t>(drop)];
+    if (count != last.count[static_cast<std::size_t>(before)]) return false;
+    const DropContact* a = &now.slots[static_cast<std::size_t>(now.Begin(drop))];
+    const DropContact* b = &last.slots[static_cast<std::size_t>(last.Begin(before))];
+    for (int k = 0; k < count; ++k)
+        if (a[k].other != b[k].other) return false;
+    return true;
+}
+
 void PhysicsState::RecordChangesOf(int drop, int before) {
     const DropContactLists& now = _contactsNow;
     const DropContactLists& last = _contactsBefore;
@@ -152,11 +177,6 @@ void PhysicsState::RecordChangesOf(int drop, int before) {
             if (list[static_cast<std::size_t>(k)].other == other) return true;
         return false;
     };
-    // Mostly the same contacts in the same order: nothing to tell.
-    if (nowEnd - nowBegin == lastEnd - lastBegin &&
-        std::equal(now.slots.begin() + nowBegin, now.slots.begin() + nowEnd, last.slots.begin() + lastBegin,
-                   [](const DropContact& a, const DropContact& b) { return a.other == b.other; }))
-        return;
     for (int k = nowBegin; k < nowEnd; ++k) {
         const DropContact& c = now.slots[static_cast<std::size_t>(k)];
         if (!listedIn(last.slots, lastBegin, lastEnd, c.other)) BeginDropContact(drop, c);

@@ -232,8 +232,16 @@ public:
     // Whether `own`'s side of a pair with `other` takes stays.
     static bool WantsStays(const Collider2D& own, const Collider2D& other);
     int DropTouching() const { return _dropTouching; }
-    // A drop's record while it is newer than its Box2D body (PhysicsBody::Read), else null.
-    const SolverDrop* AheadRecord(const PhysicsBody& body) const;
+    // A drop's record while it is newer than its Box2D body (PhysicsBody::Read), else null. Inline:
+    // the step asks it for every drop.
+    const SolverDrop* AheadRecord(const PhysicsBody& body) const {
+        if (!body.recordAhead) return nullptr;
+        // While the drops are gathered, those not reached yet once records have begun to move have
+        // theirs in the copy of the last step's.
+        bool moved = _recordsMoved && body.dropRound != _dropRound;
+        const std::vector<SolverDrop>& records = moved ? _previousDrops : _drops;
+        return &records[static_cast<std::size_t>(body.dropIndex)];
+    }
     // A body's pose and speeds as they are now (metres, radians): a drop's from its record while that
     // is newer, without bringing Box2D's body up to date.
     struct Motion {
@@ -242,7 +250,11 @@ public:
         b2Vec2 velocity;
         float spin;
     };
-    Motion MotionOf(const PhysicsBody& body) const;
+    Motion MotionOf(const PhysicsBody& body) const {
+        if (const SolverDrop* d = AheadRecord(body)) return {d->position, d->angle, d->velocity, d->spin};
+        const b2Body& b = *body.box2d;
+        return {b.GetPosition(), b.GetAngle(), b.GetLinearVelocity(), b.GetAngularVelocity()};
+    }
     bool Awake(const PhysicsBody& body) const;
     // Writes a drop's newer record into its Box2D body.
     void CatchUp(const PhysicsBody& body) const;
@@ -315,10 +327,15 @@ private:
     struct DropContact;
     bool ListContact(int owner, const DropContact& contact);
     void ListDropContacts();
+    bool ListSolverTouches();
+    struct OwnedContact;
+    bool ListOwned(const std::vector<OwnedContact>& contacts);
     void ListKept();
     void RecordAgainstTable(int touchingBefore);
     void RecordChanges();
     void RecordChangesOf(int drop, int before);
+    struct DropContactLists;
+    static bool SameContacts(const DropContactLists& now, int drop, const DropContactLists& last, int before);
     int DropIndexOf(const Collider2D* collider) const;
     bool SleptThisStep(const Collider2D* collider) const;
     bool StillClose(int drop, const Collider2D* other) const;
@@ -340,6 +357,7 @@ private:
 
     // Step phases.
     void SyncFromObjects(float dt);
+    void ApplyQueuedMove(PhysicsBody& body, float dt);
     void WriteToObjects();
     void ProcessContacts();
     void DeliverEvents();

@@ -664,30 +664,54 @@ void PhysicsState::SyncFromObjects(float dt) {
         }
         // A collider on the body's own object can only have changed with it; one on a child object
         // may have moved on its own. A drop's collider is on its own object.
-        for (std::size_t c = 0; (touched || !body.drop) && c < body.colliders.size(); ++c) {
-            Collider2D& collider = *body.colliders[c];
-            bool mayHaveMoved = touched || &collider.GetGameObject() != &object;
-            if (mayHaveMoved && ShapeMoved(collider)) RebuildCollider(collider);
+        if (touched || !body.drop) {
+            for (std::size_t c = 0; c < body.colliders.size(); ++c) {
+                Collider2D& collider = *body.colliders[c];
+                bool mayHaveMoved = touched || &collider.GetGameObject() != &object;
+                if (mayHaveMoved && ShapeMoved(collider)) RebuildCollider(collider);
+            }
         }
-        if ((body.moveQueued || body.rotateQueued) && dt > 0 && body.box2d->GetType() != b2_staticBody) {
-            b2Body& b = body.Edit();
-            body.ownVelocity = b.GetLinearVelocity();
-            body.ownAngularVelocity = b.GetAngularVelocity();
-            body.restoreVelocity = true;
-            if (body.moveQueued)
-                b.SetLinearVelocity((1.0f / dt) * (ToMetres(body.moveTarget) - b.GetPosition()));
-            if (body.rotateQueued) b.SetAngularVelocity((body.rotateTarget * DEG_TO_RAD - b.GetAngle()) / dt);
-            b.SetAwake(true);
-        }
-        body.moveQueued = body.rotateQueued = false;
+        if (body.moveQueued || body.rotateQueued) ApplyQueuedMove(body, dt);
     }
 }
+
+// MovePosition / MoveRotation: the speeds that reach the target over this step, the body's own
+// restored after it.
+void PhysicsState::ApplyQueuedMove(PhysicsBody& body, float dt) {
+    if (dt > 0 && body.box2d->GetType() != b2_staticBody) {
+        b2Body& b = body.Edit();
+        body.ownVelocity = b.GetLinearVelocity();
+        body.ownAngularVelocity = b.GetAngularVelocity();
+        body.restoreVelocity = true;
+        if (body.moveQueued) b.SetLinearVelocity((1.0f / dt) * (ToMetres(body.moveTarget) - b.GetPosition()));
+        if (body.rotateQueued) b.SetAngularVelocity((body.rotateTarget * DEG_TO_RAD - b.GetAngle()) / dt);
+        b.SetAwake(true);
+    }
+    body.moveQueued = body.rotateQueued = false;
+}
+
+namespace {
+
+// A parent's world pose, for placing its children. Most parents of drops are neither turned nor
+// scaled: the products then change nothing, and are skipped.
+struct ParentFrame {
+    GameObject::Frame of;
+    bool shiftOnly = true;
+
+    ParentFrame() = default;
+    explicit ParentFrame(const GameObject::Frame& frame)
+        : of(frame), shiftOnly(frame.rotation == 0 && frame.scale.x == 1 && frame.scale.y == 1) {}
+    Vec2 ToLocal(Vec2 world) const { return shiftOnly ? world - of.origin : of.ToLocal(world); }
+    Vec2 ToWorld(Vec2 local) const { return shiftOnly ? of.origin + local : of.ToWorld(local); }
+};
+
+}  // namespace
 
 void PhysicsState::WriteToObjects() {
     // Drops share a few parents: each parent's world pose is worked out once, until an object with
     // children of its own is moved.
     const GameObject* framed = nullptr;
-    GameObject::Frame frame;
+    ParentFrame frame;
     ParentsKeys keys;
     for (std::size_t i = 0; i < _bodies.size(); ++i) {
         PhysicsBody& body = *_bodies[i];
@@ -714,17 +738,18 @@ void PhysicsState::WriteToObjects() {
             body.syncedRotation = rotation;
         } else {
             if (parent != framed) {
-                frame = parent->WorldFrame();
+                frame = ParentFrame(parent->WorldFrame());
                 framed = parent;
             }
             // As SetPosition and SetRotation would; through the parent's transform the pose comes
             // back rounded, so remember what the object holds.
             Vec3 local = object.LocalPosition();
             Vec2 xy = frame.ToLocal(position);
-            object.SetLocalPosition({xy.x, xy.y, (frame.z + local.z) - frame.z});
-            if (rotation != body.syncedRotation) object.SetLocalRotation(rotation - frame.rotation);
+            float z = frame.of.z;
+            object.SetLocalPosition({xy.x, xy.y, (z + local.z) - z});
+            if (rotation != body.syncedRotation) object.SetLocalRotation(rotation - frame.of.rotation);
             body.syncedPosition = frame.ToWorld(xy);
-            body.syncedRotation = frame.rotation + object.LocalRotation();
+            body.syncedRotation = frame.of.rotation + object.LocalRotation();
         }
         if (object.ChildCount() > 0) {
             framed = nullptr;

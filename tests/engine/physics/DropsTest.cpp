@@ -178,6 +178,36 @@ TEST_F(Drops, ContactsAndTriggersReachBothSidesAsForAnyCollider) {
     EXPECT_EQ(pa.Count("CollisionExit", "drop"), pa.Count("CollisionEnter", "drop"));
 }
 
+// A large drop ringed by small ones touches more of them than the contact lists first make room for:
+// each ring drop's enter, and later its exit, still reaches both sides once.
+TEST_F(Drops, ADropTouchingManyOthersHearsEachOnceAndEachEnd) {
+    scene.physics.SetGravity({0, 0});
+    constexpr float BIG = 0.4f;
+    constexpr int RING = 14;
+    GameObject& hub = scene.Ball("hub", {0, 0}, BIG);  // the smallest id: every pair is listed under it
+    hub.SetLayer(DROP_LAYER);
+    std::vector<GameObject*> ring;
+    for (int i = 0; i < RING; ++i) {
+        float angle = 6.2831853f * static_cast<float>(i) / RING;
+        float reach = BIG + RADIUS - 0.005f;
+        ring.push_back(&Drop({reach * std::cos(angle), reach * std::sin(angle)}));
+    }
+    scene.Steps(5);
+    const Probe& hubProbe = PhysicsScene::ProbeOf(hub);
+    EXPECT_EQ(hubProbe.Count("CollisionEnter", "drop"), RING);
+    EXPECT_EQ(hubProbe.Count("CollisionExit", "drop"), 0);
+    for (GameObject* d : ring) EXPECT_EQ(PhysicsScene::ProbeOf(*d).Count("CollisionEnter", "hub"), 1);
+
+    // Every other ring drop pulled away ends those pairs only.
+    for (int i = 0; i < RING; i += 2) ring[static_cast<std::size_t>(i)]->SetPosition({10.0f + i, 10});
+    scene.Steps(5);
+    EXPECT_EQ(hubProbe.Count("CollisionEnter", "drop"), RING);
+    EXPECT_EQ(hubProbe.Count("CollisionExit", "drop"), RING / 2);
+    for (int i = 0; i < RING; ++i)
+        EXPECT_EQ(PhysicsScene::ProbeOf(*ring[static_cast<std::size_t>(i)]).Count("CollisionExit", "hub"),
+                  i % 2 == 0 ? 1 : 0);
+}
+
 // A drop that ignores its own kind takes no stays from drops on its own layer, and takes them again
 // from one that moves to another layer, even where the other side takes none; the floor's go on.
 TEST_F(Drops, ADropWithOwnLayerStaysOffHearsThemOnlyFromOtherLayers) {
