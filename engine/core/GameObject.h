@@ -121,18 +121,19 @@ private:
     void Remember(const std::type_info* type, Component* found) const;
     void ForgetFound() { _found.clear(); }
 
-    // What the physics step reads of every body's object, and contact delivery of every receiver,
-    // first and together: a thousand drops' objects then cost a cache line each rather than three.
+    // What the physics step reads and writes of every body's object, first and together in the
+    // cache line after the base's: a thousand drops' objects then cost it a line each rather than
+    // three. Contact delivery reads the components and the tag, together in the line after.
     GameObject* _parent = nullptr;
     std::uint64_t _transformVersion = 0;
-    std::vector<std::unique_ptr<Component>> _components;
     Vec3 _localPosition;
     float _localRotation = 0;
+    std::vector<std::unique_ptr<GameObject>> _children;
     bool _activeSelf = true;
     int _layer = 0;
-    std::vector<std::unique_ptr<GameObject>> _children;
-    Vec3 _localScale{1, 1, 1};
+    std::vector<std::unique_ptr<Component>> _components;
     std::string _tag = "Untagged";
+    Vec3 _localScale{1, 1, 1};
     World* _world;
     Scene* _scene = nullptr;
     // GetComponent's answers by type: contact handlers ask for the other object's components on

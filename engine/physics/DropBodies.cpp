@@ -159,8 +159,12 @@ void PhysicsState::GatherDrops() {
             PlaceDrop(body, count, kept ? &_previousDrops[static_cast<std::size_t>(before)] : nullptr);
         SolverDrop& d = _drops[count];
         d.woken = false;
-        d.acceleration = d.inverseMass * body.dropForce;
-        body.dropForce.SetZero();
+        d.acceleration.SetZero();
+        if (body.forceQueued) {
+            d.acceleration = d.inverseMass * body.dropForce;
+            body.dropForce.SetZero();
+            body.forceQueued = false;
+        }
         anyAsleep = anyAsleep || d.asleep;
         _beforeIndex[count] = before;
         body.dropIndex = static_cast<int>(count++);

@@ -110,7 +110,7 @@ void PhysicsState::RecordAgainstTable(int touchingBefore) {
         if (!pair.dropTouch || pair.seen == _stepIndex) continue;
         Collider2D* low = pair.low.Get();
         Collider2D* high = pair.high.Get();
-        if (low && high && (StillTouching(pair) || StillClose(DropIndexOf(low), high))) {
+        if (low && high && (StillTouching(pair) || StillClose(DropIndexOf(low), DropIndexOf(high)))) {
             // Listed under its owner, a drop of this step.
             Collider2D* owner = low->_slot->drop ? low : high;
             Collider2D* other = owner == low ? high : low;
@@ -188,8 +188,9 @@ void PhysicsState::RecordChangesOf(int drop, int before) {
         const Collider2D* other = c.obstacle || c.index < 0
                                       ? nullptr
                                       : _contactsBefore.colliders[static_cast<std::size_t>(c.index)];
-        if (KeptAsleep(drop, c, other) || (!c.obstacle && StillClose(drop, other))) {
-            c.index = c.obstacle ? -1 : other->_slot->body->dropIndex;
+        int otherNow = DropIndexNow(c, other);
+        if (KeptAsleep(drop, c, otherNow) || StillClose(drop, otherNow)) {
+            c.index = otherNow;
             _kept.push_back({drop, c});
         } else {
             EndDropContact(_dropIds[static_cast<std::size_t>(drop)], c);
@@ -211,9 +212,18 @@ bool PhysicsState::SleptThisStep(const Collider2D* collider) const {
     return index >= 0 && _drops[static_cast<std::size_t>(index)].asleep;
 }
 
-bool PhysicsState::KeptAsleep(int drop, const DropContact& contact, const Collider2D* other) const {
+// The other drop of a contact of the last report, by its index at this step (-1: none). While no
+// record has moved since that report, each drop still has its index there, and its collider need not
+// be visited.
+int PhysicsState::DropIndexNow(const DropContact& contact, const Collider2D* other) const {
+    if (contact.obstacle) return -1;
+    if (_recordsMoved) return DropIndexOf(other);
+    return contact.index < static_cast<int>(_drops.size()) ? contact.index : -1;
+}
+
+bool PhysicsState::KeptAsleep(int drop, const DropContact& contact, int otherNow) const {
     if (!_drops[static_cast<std::size_t>(drop)].asleep) return false;
-    return contact.obstacle || SleptThisStep(other);
+    return contact.obstacle || (otherNow >= 0 && _drops[static_cast<std::size_t>(otherNow)].asleep);
 }
 
 // The collider a contact of this report names.
@@ -222,9 +232,8 @@ Collider2D* PhysicsState::ColliderNow(const DropContact& contact) const {
     return colliders[static_cast<std::size_t>(contact.index)];
 }
 
-// Two drops of this step (drop < 0: none) within the distance that keeps their touch.
-bool PhysicsState::StillClose(int drop, const Collider2D* other) const {
-    int index = DropIndexOf(other);
+// Two drops of this step (< 0: none) within the distance that keeps their touch.
+bool PhysicsState::StillClose(int drop, int index) const {
     if (drop < 0 || index < 0) return false;
     const SolverDrop& a = _drops[static_cast<std::size_t>(drop)];
     const SolverDrop& b = _drops[static_cast<std::size_t>(index)];
@@ -243,14 +252,15 @@ bool PhysicsState::StillTouching(const ContactPair& pair) const {
 
 void PhysicsState::BeginDropContact(int drop, const DropContact& contact) {
     const SolverDrop& d = _drops[static_cast<std::size_t>(drop)];
-    Collider2D& own = *_dropColliders[static_cast<std::size_t>(drop)];
+    const std::size_t at = static_cast<std::size_t>(drop);
+    Touching own{_dropColliders[at], _dropIds[at]};
+    Touching other{ColliderNow(contact), contact.other};
     if (contact.obstacle) {
         const SolverObstacle& o = _obstacles[static_cast<std::size_t>(contact.index)];
-        TouchFromDrops(own, *ColliderNow(contact), o.sensor,
-                       ToUnits(o.body->GetLinearVelocity() - d.velocity));
+        TouchFromDrops(own, other, o.sensor, ToUnits(o.body->GetLinearVelocity() - d.velocity));
     } else {
-        const SolverDrop& other = _drops[static_cast<std::size_t>(contact.index)];
-        TouchFromDrops(own, *ColliderNow(contact), false, ToUnits(other.velocity - d.velocity));
+        const SolverDrop& od = _drops[static_cast<std::size_t>(contact.index)];
+        TouchFromDrops(own, other, false, ToUnits(od.velocity - d.velocity));
     }
 }
 
@@ -264,16 +274,19 @@ void PhysicsState::EndDropContact(std::uint64_t ownerId, const DropContact& cont
     if (low && high) _raw.push_back({low, high, nullptr, {}, false, pair->sensor, _pairs.IndexOf(*pair)});
 }
 
-// One touch the solver reported (b's velocity minus a's).
-void PhysicsState::TouchFromDrops(Collider2D& a, Collider2D& b, bool sensor, Vec2 relativeVelocity) {
-    PairKey key = KeyOf(a, b);
-    bool aIsLow = a.Id() == key.low;
+// One touch the solver reported (b's velocity minus a's). The ids are the report's, so the colliders
+// are visited only for a pair that is new.
+void PhysicsState::TouchFromDrops(Touching a, Touching b, bool sensor, Vec2 relativeVelocity) {
+    bool aIsLow = a.id < b.id;
+    PairKey key = aIsLow ? PairKey{a.id, b.id} : PairKey{b.id, a.id};
     ContactPair* pair = _pairs.Find(key);
-    if (!pair) pair = &InsertPair(key, aIsLow ? a : b, aIsLow ? b : a, sensor);
+    if (!pair)
+        pair =
+            &InsertPair(key, aIsLow ? *a.collider : *b.collider, aIsLow ? *b.collider : *a.collider, sensor);
     pair->seen = _stepIndex;
     if (pair->dropTouch) return;
     pair->dropTouch = true;
-    _raw.push_back({&a, &b, nullptr, relativeVelocity, true, sensor, _pairs.IndexOf(*pair)});
+    _raw.push_back({a.collider, b.collider, nullptr, relativeVelocity, true, sensor, _pairs.IndexOf(*pair)});
 }
 
 }  // namespace engine::detail

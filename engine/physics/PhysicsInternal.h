@@ -5,6 +5,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -38,7 +39,39 @@ inline double MicrosecondsSince(Clock::time_point start) {
 
 // One Box2D body and the object whose pose it shares: a Rigidbody2D's, or the own static body of a
 // collider that has no rigidbody.
-struct PhysicsBody {
+//
+// Aligned, with what every step reads and writes of every body in its first cache line: each of a
+// thousand drops then costs the step's passes one line, not three.
+struct alignas(64) PhysicsBody {
+    GameObject* object = nullptr;
+    Rigidbody2D* rigidbody = nullptr;  // null for a lone collider's static body
+    // The transform versions of the object and its parents when body and object last agreed: while
+    // none has changed, the object has not moved, and the step need not work its world pose out to
+    // find that.
+    std::uint64_t syncedVersion = ~0ull;
+    std::uint64_t syncedParents = 0;
+    // The object's pose at that moment (game units, degrees). A difference at the next step means code
+    // moved the object.
+    Vec2 syncedPosition;
+    float syncedRotation = 0;
+    // Its place among the drops of the drop solver's step numbered dropRound.
+    int dropIndex = -1;
+    std::uint32_t dropRound = 0;
+    // The rigidbody's Simulated flag as last applied (always set for a lone collider's body).
+    bool simulated = true;
+    // Its one collider is solved as a drop: Box2D keeps the body disabled, as a record of its pose,
+    // velocity and mass, and the drop solver moves it.
+    bool drop = false;
+    // The record of the drop's last step is newer than Box2D's body (ahead), or no older, with nothing
+    // changed on the body or its collider since it was gathered (kept): the next step starts from it.
+    mutable bool recordAhead = false;
+    bool recordKept = false;
+    // MovePosition / MoveRotation for the next step, and the body's own velocity to resume after it.
+    bool moveQueued = false;
+    bool rotateQueued = false;
+    bool restoreVelocity = false;
+    bool forceQueued = false;  // dropForce holds forces for the next step
+
     PhysicsState* state = nullptr;
     // Box2D's body. A drop's pose, speeds and sleep after a step stay in the drop solver's record
     // until something asks the body for them: Read brings the body up to date first, and Edit also has
@@ -46,42 +79,17 @@ struct PhysicsBody {
     b2Body* box2d = nullptr;
     b2Body& Read() const;
     b2Body& Edit();
-    GameObject* object = nullptr;
-    Rigidbody2D* rigidbody = nullptr;  // null for a lone collider's static body
     std::vector<Collider2D*> colliders;
-    // The object's pose when body and object last agreed (game units, degrees). A difference at the
-    // next step means code moved the object.
-    Vec2 syncedPosition;
-    float syncedRotation = 0;
-    // The transform versions of the object and its parents at that moment: while none has changed,
-    // the object has not moved, and the step need not work its world pose out to find that.
-    std::uint64_t syncedVersion = ~0ull;
-    std::uint64_t syncedParents = 0;
     std::size_t index = 0;  // in PhysicsState::bodies
-    // MovePosition / MoveRotation for the next step, and the body's own velocity to resume after it.
-    bool moveQueued = false;
-    bool rotateQueued = false;
-    bool restoreVelocity = false;
     Vec2 moveTarget;
     float rotateTarget = 0;
     b2Vec2 ownVelocity{0, 0};
     float ownAngularVelocity = 0;
-    // The rigidbody's Simulated flag as last applied (always set for a lone collider's body).
-    bool simulated = true;
-    // Its one collider is solved as a drop: Box2D keeps the body disabled, as a record of its pose,
-    // velocity and mass, and the drop solver moves it. Forces wait here for the next step (metres).
-    bool drop = false;
-    b2Vec2 dropForce{0, 0};
-    // Its place among the drops of the drop solver's step numbered dropRound.
-    int dropIndex = -1;
-    std::uint32_t dropRound = 0;
+    b2Vec2 dropForce{0, 0};              // forces on a drop, waiting for the next step (metres)
     Collider2D* dropCollider = nullptr;  // its one collider, and that collider's id
     std::uint64_t dropId = 0;
-    // The record of the drop's last step is newer than Box2D's body (ahead), or no older, with nothing
-    // changed on the body or its collider since it was gathered (kept): the next step starts from it.
-    mutable bool recordAhead = false;
-    bool recordKept = false;
 };
+static_assert(offsetof(PhysicsBody, state) <= 64, "what every step reads of a body fits one cache line");
 
 // Where a collider's shapes live while it is attached.
 struct ColliderSlot {
@@ -338,12 +346,17 @@ private:
     static bool SameContacts(const DropContactLists& now, int drop, const DropContactLists& last, int before);
     int DropIndexOf(const Collider2D* collider) const;
     bool SleptThisStep(const Collider2D* collider) const;
-    bool StillClose(int drop, const Collider2D* other) const;
-    bool KeptAsleep(int drop, const DropContact& contact, const Collider2D* other) const;
+    bool StillClose(int drop, int index) const;
+    int DropIndexNow(const DropContact& contact, const Collider2D* other) const;
+    bool KeptAsleep(int drop, const DropContact& contact, int otherNow) const;
     Collider2D* ColliderNow(const DropContact& contact) const;
     void BeginDropContact(int drop, const DropContact& contact);
     void EndDropContact(std::uint64_t ownerId, const DropContact& contact);
-    void TouchFromDrops(Collider2D& a, Collider2D& b, bool sensor, Vec2 relativeVelocity);
+    struct Touching {
+        Collider2D* collider;
+        std::uint64_t id;
+    };
+    void TouchFromDrops(Touching a, Touching b, bool sensor, Vec2 relativeVelocity);
     bool ReadDropTouch(TouchSource& touch, const Collider2D& low, const Collider2D& high);
 
     // Pairs.

@@ -115,6 +115,7 @@ void Rigidbody2D::AddForce(Vec2 force) {
     // Box2D keeps a disabled body's force where the drop solver cannot read it.
     if (body->drop) {
         body->dropForce += body->state->ToMetres(force);
+        body->forceQueued = true;
         body->Edit().SetAwake(true);
     } else
         body->Edit().ApplyForceToCenter(body->state->ToMetres(force), true);
