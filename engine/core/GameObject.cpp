@@ -65,6 +65,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == this; });
         self = std::move(*it);
         siblings.erase(it);
+        _parent->ChildrenChanged();
     } else if (_scene) {
         self = _scene->TakeRoot(*this);
     }
@@ -74,6 +75,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent) {
         SetSceneRecursive(parent->_scene);
         parent->_children.push_back(std::move(self));
+        parent->ChildrenChanged();
     } else {
         Scene* scene = _scene ? _scene : _world->ActiveScene();
         scene->AddRoot(std::move(self));

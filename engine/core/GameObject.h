@@ -31,6 +31,8 @@ public:
     // --- hierarchy ---
     GameObject* Parent() const { return _parent; }
     std::size_t ChildCount() const { return _children.size(); }
+    // The same as ChildCount() > 0, read from the cache line the physics step reads anyway.
+    bool HasChildren() const { return _hasChildren; }
     GameObject* Child(std::size_t index) const { return _children[index].get(); }
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return _children; }
     // Finds a descendant by a path of names ("Panel/Button"); null when absent.
@@ -117,21 +119,23 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
     void SetSceneRecursive(Scene* scene);
     void Touch() { ++_transformVersion; }
+    void ChildrenChanged() { _hasChildren = !_children.empty(); }
 
     void Remember(const std::type_info* type, Component* found) const;
     void ForgetFound() { _found.clear(); }
 
-    // What the physics step reads and writes of every body's object, first and together in the
-    // cache line after the base's: a thousand drops' objects then cost it a line each rather than
-    // three. Contact delivery reads the components and the tag, together in the line after.
+    // What the physics step reads of every body's object, and contact delivery of every receiver,
+    // first and together: a thousand drops' objects then cost a cache line each rather than three.
     GameObject* _parent = nullptr;
     std::uint64_t _transformVersion = 0;
+    std::vector<std::unique_ptr<Component>> _components;
     Vec3 _localPosition;
     float _localRotation = 0;
-    std::vector<std::unique_ptr<GameObject>> _children;
     bool _activeSelf = true;
+    bool _hasChildren = false;  // kept by ChildrenChanged
     int _layer = 0;
-    std::vector<std::unique_ptr<Component>> _components;
+    // The tag, which contact handlers compare, whole in the next line.
+    std::vector<std::unique_ptr<GameObject>> _children;
     std::string _tag = "Untagged";
     Vec3 _localScale{1, 1, 1};
     World* _world;

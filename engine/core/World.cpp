@@ -105,6 +105,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
     ref._parent = parent;
     ref._scene = parent->_scene;
     parent->_children.push_back(std::move(object));
+    parent->ChildrenChanged();
     if (IsBuilding()) OnActiveChanged(ref);
     return ref;
 }
@@ -362,6 +363,7 @@ void World::FreeObject(GameObject& object) {
     if (GameObject* parent = object.Parent()) {
         auto& siblings = parent->_children;
         std::erase_if(siblings, [&](const auto& c) { return c.get() == &object; });
+        parent->ChildrenChanged();
     } else if (object._scene) {
         object._scene->TakeRoot(object);  // the returned owner frees it here
     }

@@ -751,7 +751,7 @@ void PhysicsState::WriteToObjects() {
             body.syncedPosition = frame.ToWorld(xy);
             body.syncedRotation = frame.of.rotation + object.LocalRotation();
         }
-        if (object.ChildCount() > 0) {
+        if (object.HasChildren()) {
             framed = nullptr;
             keys.Forget();
         }

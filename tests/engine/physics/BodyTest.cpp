@@ -148,3 +148,26 @@ TEST(Body, MovePositionCarriesAKinematicBodyToTheTargetOverOneStepThenItStops) {
     // Moving rather than teleporting, it pushed the ball out of its way.
     EXPECT_GT(PhysicsScene::BodyOf(ball).Velocity().x, 1);
 }
+
+// Poses go back to objects through each parent's frame, worked out once per parent. A body that moves
+// and has children of its own moves the frames below it: a body written after it, under the same
+// parent as one written before it, must still land where the physics put it. (The one written before
+// is carried by the move, and follows at the next step, as any body whose parent moved.)
+TEST(Body, ABodyWrittenAfterAnAncestorBodyMovedLandsWhereThePhysicsPutIt) {
+    PhysicsScene scene;
+    GameObject& carrier = scene.world.CreateObject("carrier");
+    GameObject& group = scene.world.CreateObject("group", &carrier);
+    group.SetPosition({5, 0, 0});
+    scene.Ball("before", {4, 0}, 0.25f, &group);  // its body comes first
+    scene.world.BeginBuild();
+    carrier.AddComponent<Rigidbody2D>();
+    carrier.AddComponent<engine::CircleCollider2D>().SetRadius(0.25f);
+    scene.world.EndBuild();
+    GameObject& after = scene.Ball("after", {6, 0}, 0.25f, &group);  // and this one's last
+    for (int i = 0; i < 10; ++i) {
+        scene.Steps(1);
+        EXPECT_NEAR(Vec2::Distance(after.Position().XY(), PhysicsScene::BodyOf(after).Position()), 0, 1e-4f)
+            << "at step " << i;
+    }
+    EXPECT_LT(carrier.Position().y, -0.1f);  // the carrier fell, carrying the group
+}
