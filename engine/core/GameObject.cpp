@@ -175,6 +175,7 @@ GameObject::Frame GameObject::WorldFrame() const {
     f.sine = std::sin(r);
     f.inverseCosine = std::cos(inverse);
     f.inverseSine = std::sin(inverse);
+    f.shiftOnly = f.rotation == 0 && f.scale.x == 1 && f.scale.y == 1;
     return f;
 }
 

@@ -74,6 +74,9 @@ public:
     Vec2 InverseTransformPoint(Vec2 world) const;
     // This object's world pose worked out once, for placing many of its children: its answers are
     // those of TransformPoint and InverseTransformPoint, to the bit.
+    //
+    // Most parents of many children are neither turned nor scaled: their products would change
+    // nothing, and are skipped (shiftOnly).
     struct Frame {
         Vec2 origin;
         float z = 0;
@@ -81,13 +84,16 @@ public:
         Vec3 scale{1, 1, 1};
         float cosine = 1, sine = 0;                // of rotation
         float inverseCosine = 1, inverseSine = 0;  // of -rotation
+        bool shiftOnly = true;                     // rotation 0, scale 1 in x and y
         // Inline: the physics step turns every drop's pose through its parent's frame.
         Vec2 ToWorld(Vec2 local) const {
+            if (shiftOnly) return origin + local;
             Vec2 v{local.x * scale.x, local.y * scale.y};
             return origin + Vec2{v.x * cosine - v.y * sine, v.x * sine + v.y * cosine};
         }
         Vec2 ToLocal(Vec2 world) const {
             Vec2 d = world - origin;
+            if (shiftOnly) return d;
             Vec2 v{d.x * inverseCosine - d.y * inverseSine, d.x * inverseSine + d.y * inverseCosine};
             return {scale.x == 0 ? 0 : v.x / scale.x, scale.y == 0 ? 0 : v.y / scale.y};
         }
@@ -134,7 +140,7 @@ private:
     bool _activeSelf = true;
     bool _hasChildren = false;  // kept by ChildrenChanged
     int _layer = 0;
-    // The tag, which contact handlers compare, whole in the next line.
+    // The next line: the children, and the tag that contact handlers compare, whole.
     std::vector<std::unique_ptr<GameObject>> _children;
     std::string _tag = "Untagged";
     Vec3 _localScale{1, 1, 1};

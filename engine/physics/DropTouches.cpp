@@ -62,7 +62,8 @@ void PhysicsState::ListDropContacts() {
     }
 }
 
-// False when a drop's slots are full.
+// False when a drop's slots are full. The solver reports each pair of drops once, so those go in
+// without the search for a repeat that a collider of several shapes needs (ListContact).
 bool PhysicsState::ListSolverTouches() {
     if (_drops.empty()) return true;
     DropContactLists& now = _contactsNow;

@@ -690,28 +690,11 @@ void PhysicsState::ApplyQueuedMove(PhysicsBody& body, float dt) {
     body.moveQueued = body.rotateQueued = false;
 }
 
-namespace {
-
-// A parent's world pose, for placing its children. Most parents of drops are neither turned nor
-// scaled: the products then change nothing, and are skipped.
-struct ParentFrame {
-    GameObject::Frame of;
-    bool shiftOnly = true;
-
-    ParentFrame() = default;
-    explicit ParentFrame(const GameObject::Frame& frame)
-        : of(frame), shiftOnly(frame.rotation == 0 && frame.scale.x == 1 && frame.scale.y == 1) {}
-    Vec2 ToLocal(Vec2 world) const { return shiftOnly ? world - of.origin : of.ToLocal(world); }
-    Vec2 ToWorld(Vec2 local) const { return shiftOnly ? of.origin + local : of.ToWorld(local); }
-};
-
-}  // namespace
-
 void PhysicsState::WriteToObjects() {
     // Drops share a few parents: each parent's world pose is worked out once, until an object with
     // children of its own is moved.
     const GameObject* framed = nullptr;
-    ParentFrame frame;
+    GameObject::Frame frame;
     ParentsKeys keys;
     for (std::size_t i = 0; i < _bodies.size(); ++i) {
         PhysicsBody& body = *_bodies[i];
@@ -738,18 +721,17 @@ void PhysicsState::WriteToObjects() {
             body.syncedRotation = rotation;
         } else {
             if (parent != framed) {
-                frame = ParentFrame(parent->WorldFrame());
+                frame = parent->WorldFrame();
                 framed = parent;
             }
             // As SetPosition and SetRotation would; through the parent's transform the pose comes
             // back rounded, so remember what the object holds.
             Vec3 local = object.LocalPosition();
             Vec2 xy = frame.ToLocal(position);
-            float z = frame.of.z;
-            object.SetLocalPosition({xy.x, xy.y, (z + local.z) - z});
-            if (rotation != body.syncedRotation) object.SetLocalRotation(rotation - frame.of.rotation);
+            object.SetLocalPosition({xy.x, xy.y, (frame.z + local.z) - frame.z});
+            if (rotation != body.syncedRotation) object.SetLocalRotation(rotation - frame.rotation);
             body.syncedPosition = frame.ToWorld(xy);
-            body.syncedRotation = frame.of.rotation + object.LocalRotation();
+            body.syncedRotation = frame.rotation + object.LocalRotation();
         }
         if (object.HasChildren()) {
             framed = nullptr;

@@ -109,7 +109,7 @@ TEST(Lifecycle, TransformsComposeThroughParents) {
 }
 
 // Physics places thousands of children through one frame a step and compares poses exactly, so the
-// frame must agree with the per-call transforms to the bit.
+// frame must agree with the per-call transforms to the bit: turned and scaled, or only shifted.
 TEST(Lifecycle, AWorldFrameAnswersAsTheTransformsDo) {
     World world;
     GameObject& grand = world.CreateObject("g");
@@ -119,12 +119,18 @@ TEST(Lifecycle, AWorldFrameAnswersAsTheTransformsDo) {
     parent.SetLocalPosition({0.7f, -1.9f, 0.1f});
     parent.SetLocalRotation(-71.7f);
     parent.SetLocalScale({1.5f, 0.75f, 1});
-    GameObject::Frame frame = parent.WorldFrame();
-    EXPECT_EQ(frame.rotation, parent.Rotation());
-    EXPECT_EQ(frame.z, parent.Position().z);
-    for (engine::Vec2 p : {engine::Vec2{0.1f, 0.2f}, engine::Vec2{-13.37f, 4.2f}, engine::Vec2{1e3f, -7e2f}}) {
-        EXPECT_EQ(frame.ToWorld(p), parent.TransformPoint(p));
-        EXPECT_EQ(frame.ToLocal(p), parent.InverseTransformPoint(p));
+    GameObject& shifted = world.CreateObject("s");
+    shifted.SetPosition({2.9f, -0.35f, 0.5f});
+    for (GameObject* o : {&parent, &shifted}) {
+        GameObject::Frame frame = o->WorldFrame();
+        EXPECT_EQ(frame.shiftOnly, o == &shifted);
+        EXPECT_EQ(frame.rotation, o->Rotation());
+        EXPECT_EQ(frame.z, o->Position().z);
+        for (engine::Vec2 p :
+             {engine::Vec2{0.1f, 0.2f}, engine::Vec2{-13.37f, 4.2f}, engine::Vec2{1e3f, -7e2f}}) {
+            EXPECT_EQ(frame.ToWorld(p), o->TransformPoint(p)) << o->Name();
+            EXPECT_EQ(frame.ToLocal(p), o->InverseTransformPoint(p)) << o->Name();
+        }
     }
 }
 
