@@ -5,63 +5,67 @@
 
 namespace engine::detail {
 
-std::size_t ContactTable::Hash(PairKey key) {
+std::uint32_t ContactTable::Hash(PairKey key) {
     // splitmix64 over both ids: collider ids are sequential, so they need mixing.
     std::uint64_t z = key.low * 0x9E3779B97F4A7C15ull ^ (key.high + 0x632BE59BD9B4E019ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return static_cast<std::size_t>(z ^ (z >> 31));
+    return static_cast<std::uint32_t>(z ^ (z >> 31));
 }
 
-std::size_t ContactTable::Probe(PairKey key) const {
+std::size_t ContactTable::Probe(PairKey key, std::uint32_t hash) const {
     std::size_t mask = _slots.size() - 1;
-    std::size_t i = Hash(key) & mask;
-    while (_slots[i] != 0 && !(_pairs[_slots[i] - 1].key == key)) i = (i + 1) & mask;
-    return i;
+    std::size_t i = hash & mask;
+    for (;; i = (i + 1) & mask) {
+        const Slot& slot = _slots[i];
+        if (slot.pair == 0 || (slot.hash == hash && _pairs[slot.pair - 1].key == key)) return i;
+    }
 }
 
 ContactPair* ContactTable::Find(PairKey key) {
     if (_slots.empty()) return nullptr;
-    std::size_t slot = Probe(key);
-    return _slots[slot] ? &_pairs[_slots[slot] - 1] : nullptr;
+    const Slot& slot = _slots[Probe(key, Hash(key))];
+    return slot.pair ? &_pairs[slot.pair - 1] : nullptr;
 }
 
 ContactPair& ContactTable::Insert(PairKey key) {
     // Keep the index at most half full so probes stay short.
     if ((_pairs.size() + 1) * 2 > _slots.size()) Rehash(_slots.empty() ? 64 : _slots.size() * 2);
-    std::size_t slot = Probe(key);
+    std::uint32_t hash = Hash(key);
+    std::size_t slot = Probe(key, hash);
     _pairs.push_back(ContactPair{});
     _pairs.back().key = key;
     _mayStay.push_back(1);
-    _slots[slot] = static_cast<std::uint32_t>(_pairs.size());
+    _slots[slot] = {static_cast<std::uint32_t>(_pairs.size()), hash};
     return _pairs.back();
 }
 
 void ContactTable::Erase(PairKey key) {
     if (_slots.empty()) return;
     std::size_t mask = _slots.size() - 1;
-    std::size_t hole = Probe(key);
-    if (_slots[hole] == 0) return;
-    std::uint32_t erased = _slots[hole] - 1;
+    std::size_t hole = Probe(key, Hash(key));
+    if (_slots[hole].pair == 0) return;
+    std::uint32_t erased = _slots[hole].pair - 1;
 
     // Backward-shift deletion: pull later entries of the probe run into the hole unless their home
     // slot lies cyclically after the hole.
-    for (std::size_t j = (hole + 1) & mask; _slots[j] != 0; j = (j + 1) & mask) {
-        std::size_t home = Hash(_pairs[_slots[j] - 1].key) & mask;
+    for (std::size_t j = (hole + 1) & mask; _slots[j].pair != 0; j = (j + 1) & mask) {
+        std::size_t home = _slots[j].hash & mask;
         bool staysPut = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
         if (staysPut) continue;
         _slots[hole] = _slots[j];
         hole = j;
     }
-    _slots[hole] = 0;
+    _slots[hole] = {};
 
     // Keep the pairs dense: the last one fills the gap and its slot is pointed at the new place.
     std::uint32_t last = static_cast<std::uint32_t>(_pairs.size() - 1);
     if (erased != last) {
-        std::size_t lastSlot = Probe(_pairs[last].key);
+        const PairKey& lastKey = _pairs[last].key;
+        std::size_t lastSlot = Probe(lastKey, Hash(lastKey));
         _pairs[erased] = std::move(_pairs[last]);
         _mayStay[erased] = _mayStay[last];
-        _slots[lastSlot] = erased + 1;
+        _slots[lastSlot].pair = erased + 1;
     }
     _pairs.pop_back();
     _mayStay.pop_back();
@@ -70,13 +74,15 @@ void ContactTable::Erase(PairKey key) {
 void ContactTable::Clear() {
     _pairs.clear();
     _mayStay.clear();
-    std::fill(_slots.begin(), _slots.end(), 0);
+    std::fill(_slots.begin(), _slots.end(), Slot{});
 }
 
 void ContactTable::Rehash(std::size_t slotCount) {
-    _slots.assign(slotCount, 0);
-    for (std::size_t i = 0; i < _pairs.size(); ++i)
-        _slots[Probe(_pairs[i].key)] = static_cast<std::uint32_t>(i + 1);
+    _slots.assign(slotCount, Slot{});
+    for (std::size_t i = 0; i < _pairs.size(); ++i) {
+        std::uint32_t hash = Hash(_pairs[i].key);
+        _slots[Probe(_pairs[i].key, hash)] = {static_cast<std::uint32_t>(i + 1), hash};
+    }
 }
 
 }  // namespace engine::detail

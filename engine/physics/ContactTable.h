@@ -77,14 +77,21 @@ public:
     void AllMayStay() { std::fill(_mayStay.begin(), _mayStay.end(), std::uint8_t{1}); }
 
 private:
-    static std::size_t Hash(PairKey key);
+    // The index keeps each pair's hash beside its place, so a probe passing other pairs, and the
+    // shifting after an erase, read the index alone: each pair looked at would be a cache miss of its
+    // own in a table of thousands.
+    struct Slot {
+        std::uint32_t pair = 0;  // index into _pairs + 1; 0 is empty
+        std::uint32_t hash = 0;  // the key's hash, whose low bits are its home slot
+    };
+    static std::uint32_t Hash(PairKey key);
     // The slot holding the key, or the empty slot where it would go.
-    std::size_t Probe(PairKey key) const;
+    std::size_t Probe(PairKey key, std::uint32_t hash) const;
     void Rehash(std::size_t slotCount);
 
     std::vector<ContactPair> _pairs;
     std::vector<std::uint8_t> _mayStay;  // beside _pairs
-    std::vector<std::uint32_t> _slots;   // index into _pairs + 1; 0 is empty
+    std::vector<Slot> _slots;
 };
 
 }  // namespace engine::detail

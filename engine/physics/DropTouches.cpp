@@ -125,7 +125,7 @@ void PhysicsState::RecordAgainstTable(int touchingBefore) {
             }
         }
         pair.dropTouch = false;
-        if (low && high) _raw.push_back({low, high, nullptr, {}, false, pair.sensor, i});
+        if (low && high) _raw.push_back({nullptr, nullptr, nullptr, {}, false, pair.sensor, i, pair.key});
     }
     ListKept();
 }
@@ -254,13 +254,15 @@ bool PhysicsState::StillTouching(const ContactPair& pair) const {
 void PhysicsState::BeginDropContact(int drop, const DropContact& contact) {
     const SolverDrop& d = _drops[static_cast<std::size_t>(drop)];
     const std::size_t at = static_cast<std::size_t>(drop);
-    Touching own{_dropColliders[at], _dropIds[at]};
-    Touching other{ColliderNow(contact), contact.other};
+    Touching own{_dropColliders[at], _dropIds[at], _dropBodies[at]};
+    Touching other{ColliderNow(contact), contact.other, nullptr};
     if (contact.obstacle) {
+        other.body = other.collider->_slot->body;
         const SolverObstacle& o = _obstacles[static_cast<std::size_t>(contact.index)];
         TouchFromDrops(own, other, o.sensor, ToUnits(o.body->GetLinearVelocity() - d.velocity));
     } else {
         const SolverDrop& od = _drops[static_cast<std::size_t>(contact.index)];
+        other.body = _dropBodies[static_cast<std::size_t>(contact.index)];
         TouchFromDrops(own, other, false, ToUnits(od.velocity - d.velocity));
     }
 }
@@ -270,9 +272,8 @@ void PhysicsState::EndDropContact(std::uint64_t ownerId, const DropContact& cont
     ContactPair* pair = _pairs.Find(key);
     if (!pair || !pair->dropTouch) return;
     pair->dropTouch = false;
-    Collider2D* low = pair->low.Get();
-    Collider2D* high = pair->high.Get();
-    if (low && high) _raw.push_back({low, high, nullptr, {}, false, pair->sensor, _pairs.IndexOf(*pair)});
+    // Touching, it has both colliders attached.
+    _raw.push_back({nullptr, nullptr, nullptr, {}, false, pair->sensor, _pairs.IndexOf(*pair), key});
 }
 
 // One touch the solver reported (b's velocity minus a's). The ids are the report's, so the colliders
@@ -286,8 +287,12 @@ void PhysicsState::TouchFromDrops(Touching a, Touching b, bool sensor, Vec2 rela
             &InsertPair(key, aIsLow ? *a.collider : *b.collider, aIsLow ? *b.collider : *a.collider, sensor);
     pair->seen = _stepIndex;
     if (pair->dropTouch) return;
+    // Not touching until now: its colliders may have changed bodies since it last did.
     pair->dropTouch = true;
-    _raw.push_back({a.collider, b.collider, nullptr, relativeVelocity, true, sensor, _pairs.IndexOf(*pair)});
+    pair->lowBody = aIsLow ? a.body : b.body;
+    pair->highBody = aIsLow ? b.body : a.body;
+    Vec2 relative = aIsLow ? relativeVelocity : relativeVelocity * -1.0f;
+    _raw.push_back({nullptr, nullptr, nullptr, relative, true, sensor, _pairs.IndexOf(*pair), key});
 }
 
 }  // namespace engine::detail

@@ -278,14 +278,18 @@ public:
     PhysicsStepSplit lastSplit;
 
 private:
+    // A touch begun or ended. Box2D's name two colliders, whose pair is looked up or made afterwards;
+    // the drop solver's name their pair, already in the table, by key, so the colliders need not be
+    // visited again.
     struct RawContact {
-        Collider2D* a;
+        Collider2D* a;  // null: a pair of the drop solver's
         Collider2D* b;
         b2Contact* contact;
-        Vec2 relativeVelocity;  // b's body minus a's, units/s, as the touch began
+        Vec2 relativeVelocity;  // b's body minus a's (the drop solver's: high's minus low's), units/s
         bool begin;
         bool sensor;
         std::size_t hint = ~std::size_t{0};  // where its pair is in the table, when known
+        PairKey key{};                       // the drop solver's
     };
     enum class EventKind : std::uint8_t { Enter, Stay, Exit };
     struct PairEvent {
@@ -355,6 +359,7 @@ private:
     struct Touching {
         Collider2D* collider;
         std::uint64_t id;
+        PhysicsBody* body;
     };
     void TouchFromDrops(Touching a, Touching b, bool sensor, Vec2 relativeVelocity);
     bool ReadDropTouch(TouchSource& touch, const Collider2D& low, const Collider2D& high);
@@ -362,6 +367,9 @@ private:
     // Pairs.
     static PairKey KeyOf(const Collider2D& a, const Collider2D& b);
     ContactPair& InsertPair(PairKey key, Collider2D& low, Collider2D& high, bool sensor);
+    // A touch of the pair begins or ends (one of its shapes' contacts): the pair's events.
+    void BeginTouch(ContactPair& pair, b2Contact* contact, Vec2 relativeVelocity);
+    void EndTouch(ContactPair& pair, b2Contact* contact);
     void ErasePair(PairKey key);
     void EndPairs(Collider2D& collider, ExitMode mode, std::vector<PendingExit>& exits);
     void EndPair(PairKey key, ExitMode mode, std::vector<PendingExit>& exits);

@@ -496,7 +496,30 @@ ContactPair& PhysicsState::InsertPair(PairKey key, Collider2D& low, Collider2D& 
     pair.sensor = sensor;
     ++low._slot->pairs;
     ++high._slot->pairs;
+    // Whether it takes stays, while both colliders are at hand.
+    pair.staysVersion = _staysVersion;
+    pair.staysWanted = WantsStays(low, high) || WantsStays(high, low);
+    if (!pair.staysWanted) _pairs.TakesNoStays(_pairs.IndexOf(pair));
     return pair;
+}
+
+void PhysicsState::BeginTouch(ContactPair& pair, b2Contact* contact, Vec2 relativeVelocity) {
+    pair.contact = contact;
+    if (++pair.touching != 1) return;
+    if (pair.limbo && pair.told) {
+        pair.limbo = false;  // a rebuilt collider still touches: nothing to tell
+        return;
+    }
+    _events.push_back({pair.key, _pairs.IndexOf(pair), EventKind::Enter, relativeVelocity});
+    pair.stamp = _stepIndex;
+}
+
+void PhysicsState::EndTouch(ContactPair& pair, b2Contact* contact) {
+    if (pair.contact == contact) pair.contact = nullptr;
+    if (pair.touching > 0 && --pair.touching == 0) {
+        _events.push_back({pair.key, _pairs.IndexOf(pair), EventKind::Exit, {}});
+        pair.stamp = _stepIndex;
+    }
 }
 
 void PhysicsState::ErasePair(PairKey key) {
@@ -744,33 +767,31 @@ void PhysicsState::WriteToObjects() {
 void PhysicsState::ProcessContacts() {
     _events.clear();
     for (const RawContact& raw : _raw) {
+        if (!raw.a) {
+            if (ContactPair* pair = _pairs.Find(raw.key, raw.hint)) {
+                if (raw.begin)
+                    BeginTouch(*pair, nullptr, raw.relativeVelocity);
+                else
+                    EndTouch(*pair, nullptr);
+            }
+            continue;
+        }
         PairKey key = KeyOf(*raw.a, *raw.b);
         bool aIsLow = raw.a->Id() == key.low;
-        if (raw.begin) {
-            ContactPair* pair = _pairs.Find(key, raw.hint);
-            if (!pair)
-                pair = &InsertPair(key, aIsLow ? *raw.a : *raw.b, aIsLow ? *raw.b : *raw.a, raw.sensor);
-            pair->contact = raw.contact;
-            if (++pair->touching != 1) continue;
-            // A collider may have moved to another body while its pair waited in limbo.
-            pair->lowBody = (aIsLow ? raw.a : raw.b)->_slot->body;
-            pair->highBody = (aIsLow ? raw.b : raw.a)->_slot->body;
-            if (pair->limbo && pair->told) {
-                pair->limbo = false;  // a rebuilt collider still touches: nothing to tell
-                continue;
-            }
-            Vec2 relative = aIsLow ? raw.relativeVelocity : raw.relativeVelocity * -1.0f;
-            _events.push_back({key, _pairs.IndexOf(*pair), EventKind::Enter, relative});
-            pair->stamp = _stepIndex;
-        } else {
-            ContactPair* pair = _pairs.Find(key, raw.hint);
-            if (!pair) continue;
-            if (pair->contact == raw.contact) pair->contact = nullptr;
-            if (pair->touching > 0 && --pair->touching == 0) {
-                _events.push_back({key, _pairs.IndexOf(*pair), EventKind::Exit, {}});
-                pair->stamp = _stepIndex;
-            }
+        ContactPair* pair = _pairs.Find(key, raw.hint);
+        if (!raw.begin) {
+            if (pair) EndTouch(*pair, raw.contact);
+            continue;
         }
+        Collider2D& low = aIsLow ? *raw.a : *raw.b;
+        Collider2D& high = aIsLow ? *raw.b : *raw.a;
+        if (!pair) pair = &InsertPair(key, low, high, raw.sensor);
+        if (pair->touching == 0) {
+            // A collider may have moved to another body while its pair waited in limbo.
+            pair->lowBody = low._slot->body;
+            pair->highBody = high._slot->body;
+        }
+        BeginTouch(*pair, raw.contact, aIsLow ? raw.relativeVelocity : raw.relativeVelocity * -1.0f);
     }
     _raw.clear();
 
