@@ -189,6 +189,8 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::Remember(const std::type_info* type, Component* found) const {
+    _lastAsked = type;
+    _lastFound = found;
     for (auto& entry : _found)
         if (entry.first == type) {
             entry.second = found;

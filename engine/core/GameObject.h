@@ -128,7 +128,10 @@ private:
     void ChildrenChanged() { _hasChildren = !_children.empty(); }
 
     void Remember(const std::type_info* type, Component* found) const;
-    void ForgetFound() { _found.clear(); }
+    void ForgetFound() {
+        _lastAsked = nullptr;
+        _found.clear();
+    }
 
     // What the physics step reads of every body's object, and contact delivery of every receiver,
     // first and together: a thousand drops' objects then cost a cache line each rather than three.
@@ -140,15 +143,19 @@ private:
     bool _activeSelf = true;
     bool _hasChildren = false;  // kept by ChildrenChanged
     int _layer = 0;
-    // The next line: the children, and the tag that contact handlers compare, whole.
-    std::vector<std::unique_ptr<GameObject>> _children;
+    // The next line: what a contact handler asks of the other object, its tag and a component of
+    // it, so that each contact costs the other side's object this one line more.
     std::string _tag = "Untagged";
+    // GetComponent's answers by type: contact handlers ask for the other object's components on
+    // every contact, and each dynamic_cast that fails compares type names. The last answer is kept
+    // here, the others in _found. Forgotten whenever the list of components changes; an answer
+    // marked for destruction since is looked up again.
+    mutable const std::type_info* _lastAsked = nullptr;
+    mutable Component* _lastFound = nullptr;
     Vec3 _localScale{1, 1, 1};
+    std::vector<std::unique_ptr<GameObject>> _children;
     World* _world;
     Scene* _scene = nullptr;
-    // GetComponent's answers by type: contact handlers ask for the other object's components on
-    // every contact, and each dynamic_cast that fails compares type names. Forgotten whenever the
-    // list of components changes; an answer marked for destruction since is looked up again.
     mutable std::vector<std::pair<const std::type_info*, Component*>> _found;
 };
 
@@ -164,8 +171,16 @@ T& GameObject::AddComponent(Args&&... args) {
 template <typename T>
 T* GameObject::GetComponent() const {
     const std::type_info* type = &typeid(T);
+    if (_lastAsked == type) {
+        T* last = static_cast<T*>(_lastFound);
+        if (!last || !last->IsDestroying()) return last;
+    }
     for (const auto& [asked, found] : _found)
-        if (asked == type && (!found || !found->IsDestroying())) return static_cast<T*>(found);
+        if (asked == type && (!found || !found->IsDestroying())) {
+            _lastAsked = type;
+            _lastFound = found;
+            return static_cast<T*>(found);
+        }
     T* result = nullptr;
     for (const auto& c : _components)
         if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroying()) {
