@@ -28,16 +28,30 @@ ContactPair* ContactTable::Find(PairKey key) {
     return slot.pair ? &_pairs[slot.pair - 1] : nullptr;
 }
 
-ContactPair& ContactTable::Insert(PairKey key) {
+void ContactTable::Reserve() {
     // Keep the index at most half full so probes stay short.
     if ((_pairs.size() + 1) * 2 > _slots.size()) Rehash(_slots.empty() ? 64 : _slots.size() * 2);
-    std::uint32_t hash = Hash(key);
-    std::size_t slot = Probe(key, hash);
-    _pairs.push_back(ContactPair{});
-    _pairs.back().key = key;
+}
+
+ContactPair& ContactTable::Place(PairKey key, std::uint32_t hash, std::size_t slot) {
+    _pairs.emplace_back().key = key;
     _mayStay.push_back(1);
     _slots[slot] = {static_cast<std::uint32_t>(_pairs.size()), hash};
     return _pairs.back();
+}
+
+ContactPair& ContactTable::Insert(PairKey key) {
+    Reserve();
+    std::uint32_t hash = Hash(key);
+    return Place(key, hash, Probe(key, hash));
+}
+
+ContactPair& ContactTable::FindOrInsert(PairKey key, bool& inserted) {
+    Reserve();
+    std::uint32_t hash = Hash(key);
+    std::size_t slot = Probe(key, hash);
+    inserted = _slots[slot].pair == 0;
+    return inserted ? Place(key, hash, slot) : _pairs[_slots[slot].pair - 1];
 }
 
 void ContactTable::Erase(PairKey key) {

@@ -61,6 +61,8 @@ public:
     }
     // The key must not be in the table. The reference is valid until the next Insert or Erase.
     ContactPair& Insert(PairKey key);
+    // The pair of the key, made (blank but for its key) when there is none, in one search.
+    ContactPair& FindOrInsert(PairKey key, bool& inserted);
     // Moves the last pair into the erased one's place.
     void Erase(PairKey key);
     void Clear();
@@ -88,6 +90,9 @@ private:
     // The slot holding the key, or the empty slot where it would go.
     std::size_t Probe(PairKey key, std::uint32_t hash) const;
     void Rehash(std::size_t slotCount);
+    // Room for one more pair, growing the index before a probe whose slot is then used.
+    void Reserve();
+    ContactPair& Place(PairKey key, std::uint32_t hash, std::size_t slot);
 
     std::vector<ContactPair> _pairs;
     std::vector<std::uint8_t> _mayStay;  // beside _pairs

@@ -281,10 +281,10 @@ void PhysicsState::EndDropContact(std::uint64_t ownerId, const DropContact& cont
 void PhysicsState::TouchFromDrops(Touching a, Touching b, bool sensor, Vec2 relativeVelocity) {
     bool aIsLow = a.id < b.id;
     PairKey key = aIsLow ? PairKey{a.id, b.id} : PairKey{b.id, a.id};
-    ContactPair* pair = _pairs.Find(key);
-    if (!pair)
-        pair =
-            &InsertPair(key, aIsLow ? *a.collider : *b.collider, aIsLow ? *b.collider : *a.collider, sensor);
+    bool inserted = false;
+    ContactPair* pair = &_pairs.FindOrInsert(key, inserted);
+    if (inserted)
+        SetUpPair(*pair, aIsLow ? *a.collider : *b.collider, aIsLow ? *b.collider : *a.collider, sensor);
     pair->seen = _stepIndex;
     if (pair->dropTouch) return;
     // Not touching until now: its colliders may have changed bodies since it last did.

@@ -367,6 +367,8 @@ private:
     // Pairs.
     static PairKey KeyOf(const Collider2D& a, const Collider2D& b);
     ContactPair& InsertPair(PairKey key, Collider2D& low, Collider2D& high, bool sensor);
+    // A pair just made in the table takes its colliders.
+    void SetUpPair(ContactPair& pair, Collider2D& low, Collider2D& high, bool sensor);
     // A touch of the pair begins or ends (one of its shapes' contacts): the pair's events.
     void BeginTouch(ContactPair& pair, b2Contact* contact, Vec2 relativeVelocity);
     void EndTouch(ContactPair& pair, b2Contact* contact);

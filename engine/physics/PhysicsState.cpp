@@ -489,6 +489,11 @@ PairKey PhysicsState::KeyOf(const Collider2D& a, const Collider2D& b) {
 
 ContactPair& PhysicsState::InsertPair(PairKey key, Collider2D& low, Collider2D& high, bool sensor) {
     ContactPair& pair = _pairs.Insert(key);
+    SetUpPair(pair, low, high, sensor);
+    return pair;
+}
+
+void PhysicsState::SetUpPair(ContactPair& pair, Collider2D& low, Collider2D& high, bool sensor) {
     pair.low = Weak<Collider2D>(&low);
     pair.high = Weak<Collider2D>(&high);
     pair.lowBody = low._slot->body;
@@ -500,7 +505,6 @@ ContactPair& PhysicsState::InsertPair(PairKey key, Collider2D& low, Collider2D& 
     pair.staysVersion = _staysVersion;
     pair.staysWanted = WantsStays(low, high) || WantsStays(high, low);
     if (!pair.staysWanted) _pairs.TakesNoStays(_pairs.IndexOf(pair));
-    return pair;
 }
 
 void PhysicsState::BeginTouch(ContactPair& pair, b2Contact* contact, Vec2 relativeVelocity) {

@@ -46,10 +46,20 @@ TEST(ContactTable, KeepsItsPairsThroughChurnAsAMapWould) {
         PairKey key = a < b ? PairKey{a, b} : PairKey{b, a};
         bool present = reference.count(AsPair(key)) != 0;
         ASSERT_EQ(table.Find(key) != nullptr, present);
+        bool inserted = false;
         if (present && random() % 2) {
             table.Erase(key);
             reference.erase(AsPair(key));
-        } else if (!present) {
+        } else if (present) {
+            // Finding an existing pair through FindOrInsert makes no second one.
+            ContactPair& pair = table.FindOrInsert(key, inserted);
+            ASSERT_FALSE(inserted);
+            EXPECT_EQ(pair.stamp, static_cast<std::uint32_t>(reference[AsPair(key)]));
+        } else if (step % 3 == 0) {
+            table.FindOrInsert(key, inserted).stamp = static_cast<std::uint32_t>(step);
+            ASSERT_TRUE(inserted);
+            reference[AsPair(key)] = step;
+        } else {
             table.Insert(key).stamp = static_cast<std::uint32_t>(step);
             reference[AsPair(key)] = step;
         }
