@@ -11,11 +11,13 @@
 namespace engine::detail {
 namespace {
 
-// Two drops that touched stay touching until they are this far apart (metres, about 1.5% of the
-// game's drop radius). A pile's resting pairs otherwise flicker at the threshold, and every flicker
-// is an Exit and an Enter: half the pairs that ended in a settled pile were less than 1% of a radius
-// apart.
-constexpr float TOUCH_HYSTERESIS = 2 * b2_linearSlop;
+// Two drops that touched stay touching until the gap between them passes a share of their radii
+// (a tenth of a radius between two of one size), and never less than a few slops. Otherwise the
+// pairs flicker at the threshold, and every flicker is an Exit and an Enter: half the pairs that
+// ended in a settled pile were less than 1% of a radius apart, and in a pour about a third of the
+// pairs that began had touched shortly before. A liquid drawn over its drops shows such a gap closed.
+constexpr float TOUCH_KEPT_SHARE = 0.05f;  // of the two radii together
+constexpr float TOUCH_KEPT_LEAST = 2 * b2_linearSlop;
 
 }  // namespace
 
@@ -238,7 +240,8 @@ bool PhysicsState::StillClose(int drop, int index) const {
     if (drop < 0 || index < 0) return false;
     const SolverDrop& a = _drops[static_cast<std::size_t>(drop)];
     const SolverDrop& b = _drops[static_cast<std::size_t>(index)];
-    float reach = a.radius + b.radius + TOUCH_HYSTERESIS;
+    float touching = a.radius + b.radius;
+    float reach = touching + std::max(TOUCH_KEPT_LEAST, TOUCH_KEPT_SHARE * touching);
     return (b.position - a.position).LengthSquared() < reach * reach;
 }
 

@@ -49,9 +49,11 @@ struct Drops : ::testing::Test {
     }
 
     // Each live drop's contacts told open (enters less exits) against those it touches by geometry,
-    // a hair either way: the walls count within the solver's slop. Returns the mismatches.
+    // a hair either way: the walls count within the solver's slop, and a touch of two drops lasts
+    // until they are a tenth of a radius apart. Returns the mismatches.
     static int OpenContactMismatches(const std::vector<GameObject*>& drops) {
         const float hair = 0.02f * RADIUS;
+        const float kept = 0.1f * RADIUS;
         int mismatches = 0;
         for (GameObject* d : drops) {
             if (!d || !d->ActiveInHierarchy() || !PhysicsScene::BodyOf(*d).Simulated()) continue;
@@ -62,7 +64,7 @@ struct Drops : ::testing::Test {
                     continue;
                 float gap = Vec2::Distance(at, e->Position().XY()) - 2 * RADIUS;
                 sure += gap < -hair;
-                maybe += gap < hair;
+                maybe += gap < kept + hair;
             }
             for (float wallGap : {at.y - RADIUS, HALF_WIDTH - RADIUS - std::fabs(at.x)}) {
                 sure += wallGap < -hair;
@@ -206,6 +208,30 @@ TEST_F(Drops, ADropTouchingManyOthersHearsEachOnceAndEachEnd) {
     for (int i = 0; i < RING; ++i)
         EXPECT_EQ(PhysicsScene::ProbeOf(*ring[static_cast<std::size_t>(i)]).Count("CollisionExit", "hub"),
                   i % 2 == 0 ? 1 : 0);
+}
+
+// Two drops that part by less than a tenth of a radius still touch: no Exit, and no Enter when they
+// close again. Parted further, they hear the Exit.
+TEST_F(Drops, ATouchOutlastsAHairsGapAndEndsBeyondIt) {
+    scene.physics.SetGravity({0, 0});
+    GameObject& a = Drop({0, 0});
+    GameObject& b = Drop({2 * RADIUS - 0.005f, 0});
+    scene.Steps(3);
+    const Probe& probe = PhysicsScene::ProbeOf(a);
+    ASSERT_EQ(probe.Count("CollisionEnter", "drop"), 1);
+    auto part = [&](float gap) {
+        b.SetPosition({a.Position().x + 2 * RADIUS + gap, a.Position().y, 0});
+        PhysicsScene::BodyOf(b).SetVelocity({});
+        scene.Steps(2);
+    };
+    part(0.07f * RADIUS);
+    part(-0.005f);
+    part(0.07f * RADIUS);
+    EXPECT_EQ(probe.Count("CollisionExit", "drop"), 0);
+    EXPECT_EQ(probe.Count("CollisionEnter", "drop"), 1);
+    part(0.2f * RADIUS);
+    EXPECT_EQ(probe.Count("CollisionExit", "drop"), 1);
+    EXPECT_EQ(PhysicsScene::ProbeOf(b).Count("CollisionExit", "drop"), 1);
 }
 
 // A drop that ignores its own kind takes no stays from drops on its own layer, and takes them again
