@@ -285,6 +285,22 @@ void PhysicsFigures(Report& report, const BenchOptions& options) {
     PhysicsTuning(report, material, options);
 }
 
+// The table's own measure of one count and phase, taken four times: each time the rounds the table
+// takes, engine ÷ matched and the engine's split. Fifteen seconds where the whole section takes a
+// minute, for weighing a change to the layer against its budget.
+void ProfileCell(const DropLayout& layout) {
+    std::vector<double> ratios;
+    for (int time = 0; time < 4; ++time) {
+        Cell cell = MeasureCell(layout, 5);
+        const Series& engine = cell.byKind[PileWorldKind::Engine];
+        ratios.push_back(Median(cell.overMatched));
+        std::printf("engine / matched %.3f  (engine %.3f, matched %.3f ms)\n  engine's step: %s\n",
+                    ratios.back(), engine.Ms(), cell.byKind[PileWorldKind::Matched].Ms(),
+                    SplitLine(engine).c_str());
+    }
+    std::printf("median engine / matched %.3f\n", Median(ratios));
+}
+
 bool ProfilePhysics(const std::string& workload, const BenchOptions& options) {
     // KIND:DROPS:PHASE
     std::size_t a = workload.find(':'), b = workload.rfind(':');
@@ -301,6 +317,10 @@ bool ProfilePhysics(const std::string& workload, const BenchOptions& options) {
     layout.phase = phaseName == "pile" ? DropPhase::Pile : DropPhase::Fall;
     std::string source;
     layout.material = GameDropMaterial(options.scratchDir, source);
+    if (kindName == "cell") {
+        ProfileCell(layout);
+        return true;
+    }
     for (PileWorldKind kind : KINDS) {
         if (kindName != KindName(kind)) continue;
         // Several worlds in a row, so the profile is mostly stepping rather than building.
