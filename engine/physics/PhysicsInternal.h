@@ -200,7 +200,9 @@ public:
     // --- units ---
     float Metres() const { return settings.unitsToMetres; }
     b2Vec2 ToMetres(Vec2 v) const { return {v.x * settings.unitsToMetres, v.y * settings.unitsToMetres}; }
-    Vec2 ToUnits(b2Vec2 v) const { return {v.x / settings.unitsToMetres, v.y / settings.unitsToMetres}; }
+    // By the scale's inverse, worked out once: the write-back turns every drop's position back into
+    // game units, and a division costs several multiplications.
+    Vec2 ToUnits(b2Vec2 v) const { return {v.x * unitsPerMetre, v.y * unitsPerMetre}; }
 
     // --- used by the components ---
     void EnableRigidbody(Rigidbody2D& rigidbody);
@@ -268,6 +270,7 @@ public:
     void CatchUp(const PhysicsBody& body) const;
 
     PhysicsSettings settings;
+    const float unitsPerMetre = 1 / settings.unitsToMetres;
     b2World world;
     // The drops' bodies, out of `world`: never stepped, so Box2D's steps do not walk a thousand
     // bodies they would only skip.
@@ -373,6 +376,7 @@ private:
     void BeginTouch(ContactPair& pair, b2Contact* contact, Vec2 relativeVelocity);
     void EndTouch(ContactPair& pair, b2Contact* contact);
     void ErasePair(PairKey key);
+    void ErasePair(ContactPair& pair);
     void EndPairs(Collider2D& collider, ExitMode mode, std::vector<PendingExit>& exits);
     void EndPair(PairKey key, ExitMode mode, std::vector<PendingExit>& exits);
     Vec2 VelocityOf(const Collider2D& collider) const;

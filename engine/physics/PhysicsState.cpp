@@ -527,12 +527,15 @@ void PhysicsState::EndTouch(ContactPair& pair, b2Contact* contact) {
 }
 
 void PhysicsState::ErasePair(PairKey key) {
-    ContactPair* pair = _pairs.Find(key);
-    if (!pair) return;
-    if (pair->dropTouch) _dropContactsStale = true;
+    if (ContactPair* pair = _pairs.Find(key)) ErasePair(*pair);
+}
+
+void PhysicsState::ErasePair(ContactPair& pair) {
+    if (pair.dropTouch) _dropContactsStale = true;
     // Pairs are ended before either collider detaches, so both are still here.
-    if (Collider2D* low = pair->low.Get()) --low->_slot->pairs;
-    if (Collider2D* high = pair->high.Get()) --high->_slot->pairs;
+    if (Collider2D* low = pair.low.Get()) --low->_slot->pairs;
+    if (Collider2D* high = pair.high.Get()) --high->_slot->pairs;
+    PairKey key = pair.key;  // the erase moves another pair into this one's place
     _pairs.Erase(key);
 }
 
@@ -899,7 +902,7 @@ void PhysicsState::DeliverExit(const PairEvent& event, ContactPair& pair, TouchS
     const bool sensor = pair.sensor;
     // A pair that ended and began again within the step stays, for the Enter queued after.
     if (pair.touching == 0) {
-        ErasePair(event.key);
+        ErasePair(pair);
     } else {
         pair.told = 0;
     }
