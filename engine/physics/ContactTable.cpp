@@ -28,6 +28,15 @@ ContactPair* ContactTable::Find(PairKey key) {
     return slot.pair ? &_pairs[slot.pair - 1] : nullptr;
 }
 
+void ContactTable::ReserveFor(std::size_t pairs) {
+    if (_pairs.capacity() >= pairs) return;
+    _pairs.reserve(pairs);
+    _mayStay.reserve(pairs);
+    std::size_t slots = _slots.empty() ? 64 : _slots.size();
+    while (slots < 2 * pairs) slots *= 2;
+    if (slots != _slots.size()) Rehash(slots);
+}
+
 void ContactTable::Reserve() {
     // Keep the index at most half full so probes stay short.
     if ((_pairs.size() + 1) * 2 > _slots.size()) Rehash(_slots.empty() ? 64 : _slots.size() * 2);

@@ -63,6 +63,9 @@ public:
     ContactPair& Insert(PairKey key);
     // The pair of the key, made (blank but for its key) when there is none, in one search.
     ContactPair& FindOrInsert(PairKey key, bool& inserted);
+    // Room for `pairs` pairs without growing: a table that grows while drops pour moves every pair
+    // and rebuilds its index each time it doubles, in the middle of a step.
+    void ReserveFor(std::size_t pairs);
     // Moves the last pair into the erased one's place.
     void Erase(PairKey key);
     void Clear();

@@ -9,6 +9,10 @@
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine::detail {
+namespace {
+constexpr std::size_t DROP_PAIRS_RESERVED = 3;
+}  // namespace
+
 // ---------------------------------------------------------------- which colliders are drops
 
 bool PhysicsState::SolvesAsDrop(const Collider2D& collider) const {
@@ -98,6 +102,9 @@ void PhysicsState::StepDrops(float dt) {
     // touched before the solver moves them apart.
     if (_anyAsleep) WakeTouchingSleepers();
     GatherDrops();
+    // A pile touches about three others per drop (each pair counted once): make room for them before
+    // the pour fills it.
+    _pairs.ReserveFor(DROP_PAIRS_RESERVED * _drops.size());
     if (!_drops.empty()) {
         GatherObstacles();
         DropSolverSettings s;

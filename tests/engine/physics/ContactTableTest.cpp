@@ -40,6 +40,7 @@ TEST(ContactTable, KeepsItsPairsThroughChurnAsAMapWould) {
     std::mt19937 random(7);
     // Sequential ids close together, as colliders have: many keys share a home slot or its run.
     std::uniform_int_distribution<std::uint64_t> id(1, 90);
+    table.ReserveFor(50);  // room made ahead, then outgrown
     for (int step = 0; step < 20000; ++step) {
         std::uint64_t a = id(random), b = id(random);
         if (a == b) continue;
