@@ -148,11 +148,14 @@ void PhysicsState::GatherDrops() {
     bool anyAsleep = false;
     _recordsMoved = false;
     _beforeIndex.resize(_bodies.size());
+    _obstacleBodies.clear();
     std::size_t count = 0;
     for (std::size_t i = 0; i < _bodies.size(); ++i) {
         PhysicsBody& body = *_bodies[i];
         if (!body.drop || !body.simulated) {
             body.Read();  // a drop set aside takes its last record with it
+            // What the drops may meet, found in the same pass (GatherObstacles).
+            if (!body.drop && body.box2d->IsEnabled()) _obstacleBodies.push_back(&body);
             continue;
         }
         int before = body.dropRound + 1 == round ? body.dropIndex : -1;
@@ -230,13 +233,12 @@ SolverDrop PhysicsState::DropFromBody(PhysicsBody& body) {
     return d;
 }
 
-// Every Box2D shape of a layer some drop collides with.
+// Every Box2D shape of a layer some drop collides with, on the bodies GatherDrops passed.
 void PhysicsState::GatherObstacles() {
     _obstacles.clear();
     _obstacleColliders.clear();
-    for (std::size_t i = 0; i < _bodies.size(); ++i) {
-        PhysicsBody& body = *_bodies[i];
-        if (body.drop || !body.box2d->IsEnabled()) continue;
+    for (PhysicsBody* shapes : _obstacleBodies) {
+        PhysicsBody& body = *shapes;
         for (Collider2D* collider : body.colliders) {
             const ColliderSlot& slot = *collider->_slot;
             if (!(_dropMeets >> slot.layer & 1u)) continue;

@@ -465,6 +465,7 @@ private:
     std::vector<SolverDrop> _previousDrops;  // the step before's, once gathering moves them
     bool _recordsMoved = false;
     std::vector<PhysicsBody*> _dropBodies;
+    std::vector<PhysicsBody*> _obstacleBodies;  // the enabled bodies that are not drops, this step
     std::vector<SolverObstacle> _obstacles;
     std::vector<Collider2D*> _obstacleColliders;
     std::vector<Collider2D*> _dropColliders;
