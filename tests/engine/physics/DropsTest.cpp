@@ -211,14 +211,19 @@ TEST_F(Drops, ADropTouchingManyOthersHearsEachOnceAndEachEnd) {
 }
 
 // Two drops that part by less than a tenth of a radius still touch: no Exit, and no Enter when they
-// close again. Parted further, they hear the Exit.
+// close again. Parted further, they hear the Exit. A third drop leaving meanwhile has the touches
+// checked against the pair table instead of the last step's lists: the kept touch survives that.
 TEST_F(Drops, ATouchOutlastsAHairsGapAndEndsBeyondIt) {
     scene.physics.SetGravity({0, 0});
     GameObject& a = Drop({0, 0});
-    GameObject& b = Drop({2 * RADIUS - 0.005f, 0});
+    GameObject& b = scene.Ball("b", {2 * RADIUS - 0.005f, 0}, RADIUS);
+    b.SetLayer(DROP_LAYER);
+    GameObject& c = scene.Ball("c", {-2 * RADIUS + 0.005f, 0}, RADIUS);
+    c.SetLayer(DROP_LAYER);
     scene.Steps(3);
     const Probe& probe = PhysicsScene::ProbeOf(a);
-    ASSERT_EQ(probe.Count("CollisionEnter", "drop"), 1);
+    ASSERT_EQ(probe.Count("CollisionEnter", "b"), 1);
+    ASSERT_EQ(probe.Count("CollisionEnter", "c"), 1);
     auto part = [&](float gap) {
         b.SetPosition({a.Position().x + 2 * RADIUS + gap, a.Position().y, 0});
         PhysicsScene::BodyOf(b).SetVelocity({});
@@ -227,11 +232,17 @@ TEST_F(Drops, ATouchOutlastsAHairsGapAndEndsBeyondIt) {
     part(0.07f * RADIUS);
     part(-0.005f);
     part(0.07f * RADIUS);
-    EXPECT_EQ(probe.Count("CollisionExit", "drop"), 0);
-    EXPECT_EQ(probe.Count("CollisionEnter", "drop"), 1);
+    EXPECT_EQ(probe.Count("CollisionExit", "b"), 0);
+    EXPECT_EQ(probe.Count("CollisionEnter", "b"), 1);
+    PhysicsScene::BodyOf(c).SetSimulated(false);
+    EXPECT_EQ(probe.Count("CollisionExit", "c"), 1);
+    part(0.07f * RADIUS);
+    EXPECT_EQ(probe.Count("CollisionExit", "b"), 0);
     part(0.2f * RADIUS);
-    EXPECT_EQ(probe.Count("CollisionExit", "drop"), 1);
+    EXPECT_EQ(probe.Count("CollisionExit", "b"), 1);
     EXPECT_EQ(PhysicsScene::ProbeOf(b).Count("CollisionExit", "drop"), 1);
+    part(0.2f * RADIUS);
+    EXPECT_EQ(probe.Count("CollisionExit", "b"), 1);
 }
 
 // A drop that ignores its own kind takes no stays from drops on its own layer, and takes them again
