@@ -102,8 +102,8 @@ void PhysicsState::StepDrops(float dt) {
     // touched before the solver moves them apart.
     if (_anyAsleep) WakeTouchingSleepers();
     GatherDrops();
-    // A pile touches about three others per drop (each pair counted once): make room for them before
-    // the pour fills it.
+    // A drop in a pile touches about six others: three pairs a drop, each pair counted once. Room for
+    // them is made before the pour fills the table.
     _pairs.ReserveFor(DROP_PAIRS_RESERVED * _drops.size());
     if (!_drops.empty()) {
         GatherObstacles();
