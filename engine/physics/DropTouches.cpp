@@ -142,7 +142,15 @@ void PhysicsState::RecordChanges() {
         int before = _beforeIndex[i];
         if (before >= 0) {
             _beforeVisited[static_cast<std::size_t>(before)] = 1;
-            if (SameContacts(now, static_cast<int>(i), last, before)) continue;
+            int count = now.count[i];
+            int same = SamePrefix(now, static_cast<int>(i), last, before);
+            if (same == count) {
+                // The same contacts in the same order, perhaps followed at the last report by others
+                // (kept ones, mostly): those alone have ended or are kept.
+                for (int k = last.Begin(before) + count; k < last.End(before); ++k)
+                    EndOrKeep(static_cast<int>(i), last.slots[static_cast<std::size_t>(k)]);
+                continue;
+            }
         }
         RecordChangesOf(static_cast<int>(i), before);
     }
@@ -157,16 +165,17 @@ void PhysicsState::RecordChanges() {
     ListKept();
 }
 
-// Mostly the same contacts in the same order: nothing to tell.
-bool PhysicsState::SameContacts(const DropContactLists& now, int drop, const DropContactLists& last,
-                                int before) {
-    int count = now.count[static_cast<std::size_t>(drop)];
-    if (count != last.count[static_cast<std::size_t>(before)]) return false;
+// How many of the drop's contacts begin its list at the last report, in the same order. Mostly all
+// of them: nothing to tell.
+int PhysicsState::SamePrefix(const DropContactLists& now, int drop, const DropContactLists& last,
+                             int before) {
+    int count = std::min<int>(now.count[static_cast<std::size_t>(drop)],
+                              last.count[static_cast<std::size_t>(before)]);
     const DropContact* a = &now.slots[static_cast<std::size_t>(now.Begin(drop))];
     const DropContact* b = &last.slots[static_cast<std::size_t>(last.Begin(before))];
-    for (int k = 0; k < count; ++k)
-        if (a[k].other != b[k].other) return false;
-    return true;
+    int k = 0;
+    while (k < count && a[k].other == b[k].other) ++k;
+    return k;
 }
 
 void PhysicsState::RecordChangesOf(int drop, int before) {
@@ -185,19 +194,23 @@ void PhysicsState::RecordChangesOf(int drop, int before) {
         if (!listedIn(last.slots, lastBegin, lastEnd, c.other)) BeginDropContact(drop, c);
     }
     for (int k = lastBegin; k < lastEnd; ++k) {
-        DropContact c = last.slots[static_cast<std::size_t>(k)];
-        if (listedIn(now.slots, nowBegin, nowEnd, c.other)) continue;
-        // A drop's collider is the last report's; an obstacle's is not needed to keep it.
-        const Collider2D* other = c.obstacle || c.index < 0
-                                      ? nullptr
-                                      : _contactsBefore.colliders[static_cast<std::size_t>(c.index)];
-        int otherNow = DropIndexNow(c, other);
-        if (KeptAsleep(drop, c, otherNow) || StillClose(drop, otherNow)) {
-            c.index = otherNow;
-            _kept.push_back({drop, c});
-        } else {
-            EndDropContact(_dropIds[static_cast<std::size_t>(drop)], c);
-        }
+        const DropContact& c = last.slots[static_cast<std::size_t>(k)];
+        if (!listedIn(now.slots, nowBegin, nowEnd, c.other)) EndOrKeep(drop, c);
+    }
+}
+
+// A contact of the last report that the solver no longer reports: kept while the drops sleep or are
+// still close, else ended.
+void PhysicsState::EndOrKeep(int drop, DropContact c) {
+    // A drop's collider is the last report's; an obstacle's is not needed to keep it.
+    const Collider2D* other =
+        c.obstacle || c.index < 0 ? nullptr : _contactsBefore.colliders[static_cast<std::size_t>(c.index)];
+    int otherNow = DropIndexNow(c, other);
+    if (KeptAsleep(drop, c, otherNow) || StillClose(drop, otherNow)) {
+        c.index = otherNow;
+        _kept.push_back({drop, c});
+    } else {
+        EndDropContact(_dropIds[static_cast<std::size_t>(drop)], c);
     }
 }
 

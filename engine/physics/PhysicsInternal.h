@@ -350,7 +350,8 @@ private:
     void RecordChanges();
     void RecordChangesOf(int drop, int before);
     struct DropContactLists;
-    static bool SameContacts(const DropContactLists& now, int drop, const DropContactLists& last, int before);
+    static int SamePrefix(const DropContactLists& now, int drop, const DropContactLists& last, int before);
+    void EndOrKeep(int drop, DropContact contact);
     int DropIndexOf(const Collider2D* collider) const;
     bool SleptThisStep(const Collider2D* collider) const;
     bool StillClose(int drop, int index) const;
