@@ -392,7 +392,7 @@ private:
     void DeliverExits(std::vector<PendingExit>& exits);
     // An Exit from the step's events: the pair is erased (or, touching again, untold) before its
     // sides hear of it.
-    void DeliverExit(const PairEvent& event, ContactPair& pair, TouchSource& touch, Collision2D& collision);
+    void DeliverExit(ContactPair& pair, TouchSource& touch, Collision2D& collision);
     // One side of an event: its collider, its rigidbody (null: none) and, when known, that
     // rigidbody's object. An Enter's or Stay's collider is its pair's: while the pair is in the table
     // and touching, both colliders are attached, so the pointer holds and needs no liveness token

@@ -868,7 +868,7 @@ void PhysicsState::DeliverEvents() {
         ContactPair* pair = _pairs.Find(event.key, event.hint);
         if (!pair) continue;
         if (event.kind == EventKind::Exit) {
-            DeliverExit(event, *pair, touch, collision);
+            DeliverExit(*pair, touch, collision);
             continue;
         }
         // An Enter needs its pair touching; a Stay may find it set aside since it was queued (a
@@ -893,8 +893,7 @@ void PhysicsState::DeliverEvents() {
     _events.clear();
 }
 
-void PhysicsState::DeliverExit(const PairEvent& event, ContactPair& pair, TouchSource& touch,
-                               Collision2D& collision) {
+void PhysicsState::DeliverExit(ContactPair& pair, TouchSource& touch, Collision2D& collision) {
     // The pair may be erased now: its colliders are held by weak references for the delivery.
     Weak<Collider2D> low = pair.low;
     Weak<Collider2D> high = pair.high;
