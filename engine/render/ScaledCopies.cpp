@@ -10,6 +10,10 @@ constexpr long KEEP_FRAMES = 30;
 // A widget that grows, shrinks or changes tint makes a new copy every frame and never draws one
 // again: a copy not drawn since the frame it was made goes after this many.
 constexpr long KEEP_UNUSED_FRAMES = 2;
+// A draw is kept as a copy once it came the same in this many frames in a row: a card popping in
+// with an overshoot holds one size for a frame or two at the turn, and every such size kept
+// would be a whole card's copy more at the moment the screen's art is new.
+constexpr long STEADY_FRAMES = 3;
 // About three full 1080 x 1920 screens.
 constexpr std::size_t BYTE_LIMIT = 24u << 20;
 
@@ -23,8 +27,12 @@ const RunImage* ScaledCopies::Find(const Key& key) {
 }
 
 bool ScaledCopies::AskedBefore(const Key& key) {
-    auto [it, first] = _asked.try_emplace(key, _frame);
-    if (first || it->second == _frame) return false;
+    auto [it, first] = _asked.try_emplace(key, Ask{_frame, 1});
+    Ask& ask = it->second;
+    if (first || ask.frame == _frame) return false;
+    ask.frames = ask.frame == _frame - 1 ? ask.frames + 1 : 1;
+    ask.frame = _frame;
+    if (ask.frames < STEADY_FRAMES) return false;
     _asked.erase(it);
     return true;
 }
@@ -40,7 +48,7 @@ const RunImage& ScaledCopies::Add(const Key& key, RunImage image) {
 
 void ScaledCopies::EndFrame() {
     ++_frame;
-    std::erase_if(_asked, [&](const auto& ask) { return _frame - ask.second > KEEP_UNUSED_FRAMES; });
+    std::erase_if(_asked, [&](const auto& ask) { return _frame - ask.second.frame > KEEP_UNUSED_FRAMES; });
     for (auto it = _copies.begin(); it != _copies.end();) {
         const Copy& copy = it->second;
         long keep = copy.lastUsed > copy.made ? KEEP_FRAMES : KEEP_UNUSED_FRAMES;

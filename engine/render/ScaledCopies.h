@@ -3,7 +3,8 @@
 // its own size, unflipped and untinted; a stretched, flipped or tinted draw goes through its
 // generic per-pixel path, which also allocates a scratch image, every frame. Sprites are mostly
 // drawn the same way frame after frame, so this keeps each such draw's image, made at the size it
-// is drawn once a second frame asks for it, and the device blends that at its own size.
+// is drawn once it has come the same for a few frames in a row, and the device blends that at its
+// own size.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -31,9 +32,9 @@ public:
 
     // The copy kept for `key` (now counted as drawn this frame), or null.
     const RunImage* Find(const Key& key);
-    // True when the same copy was asked for in an earlier frame, so it is worth keeping; notes this
-    // ask. A widget that grows or shrinks asks for each size once, and is drawn from a copy made
-    // for the moment and let go.
+    // True when the same copy was asked for in each of the last few frames, so it is worth keeping;
+    // notes this ask. A widget that grows or shrinks asks for each size once or twice, and is
+    // drawn without a copy kept.
     bool AskedBefore(const Key& key);
     // Keeps `image` as the copy for `key`.
     const RunImage& Add(const Key& key, RunImage image);
@@ -54,7 +55,11 @@ private:
     void DropOldest(const Key& keep);
 
     std::map<Key, Copy> _copies;
-    std::map<Key, long> _asked;  // copies not kept, by the frame they were last asked for
+    struct Ask {
+        long frame = 0;   // the last frame it was asked for
+        long frames = 0;  // how many frames in a row, up to that one
+    };
+    std::map<Key, Ask> _asked;  // copies not kept
     std::size_t _bytes = 0;
     long _frame = 0;
 };

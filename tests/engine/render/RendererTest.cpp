@@ -182,16 +182,16 @@ TEST(Renderer, StretchedPartsOfOneColourAreFilledTintedAndKeepNoCopy) {
     auto& renderer = card.AddComponent<SpriteRenderer>("card");
     renderer.SetDrawMode(engine::SpriteDrawMode::Sliced);
     renderer.SetColor(YELLOW);
-    for (float size : {6.0f, 7.0f, 8.0f}) {
+    for (float size : {6.0f, 7.0f, 8.0f, 9.0f}) {
         SCOPED_TRACE(size);
         renderer.SetSize({size, size});
-        bool first = size == 6;
+        bool steady = size >= 8;
         w.Frame();
         EXPECT_TRUE(Near(w.World(0, 0), Color{0.5f, 0.5f, 0.5f}));  // half-clear yellow over blue
         EXPECT_TRUE(Near(w.World(size / 2 - 0.4f, 0), Color{0.5f, 0.5f, 0.5f}));  // an edge
         EXPECT_TRUE(Near(w.World(0.05f - size / 2, 0.05f - size / 2), RED));      // a corner
-        // Only the corners, at their own size, once a second frame draws them the same.
-        EXPECT_EQ(w.renderer->Backend()->Copies().Count(), first ? 0u : 4u);
+        // Only the corners, at their own size, once a third frame in a row draws them the same.
+        EXPECT_EQ(w.renderer->Backend()->Copies().Count(), steady ? 4u : 0u);
     }
 }
 
@@ -238,7 +238,8 @@ TEST(Renderer, AStretchedSpriteLooksTheSameDrawnOnceAsFromItsKeptCopy) {
         w.Frame();
         std::vector<std::uint32_t> once = w.pixels;
         w.Frame();
-        ASSERT_GT(w.renderer->Backend()->Copies().Count(), 0u);  // the second frame's is kept
+        w.Frame();
+        ASSERT_GT(w.renderer->Backend()->Copies().Count(), 0u);  // the third frame's is kept
         int different = 0;
         for (std::size_t i = 0; i < once.size(); ++i)
             for (int shift : {8, 16, 24})

@@ -155,15 +155,25 @@ TEST(ScaledCopies, KeepCopiesDrawnAgainAndSoonForgetThoseDrawnOnce) {
     EXPECT_NE(copies.Find(key(1)), nullptr);
 }
 
-// A copy is worth making only for a draw repeated in a later frame.
-TEST(ScaledCopies, AskForAKeptCopyOnlyForADrawSeenInAnEarlierFrame) {
+// A copy is worth making only for a draw that held for three frames in a row: the turn of a pop-in's
+// overshoot holds a size for two.
+TEST(ScaledCopies, AskForAKeptCopyOnlyForADrawSteadyOverThreeFrames) {
     engine::ScaledCopies copies;
     engine::ScaledCopies::Key key;
     key.serial = 7;
     EXPECT_FALSE(copies.AskedBefore(key));
     EXPECT_FALSE(copies.AskedBefore(key));  // twice in one frame: still new
     copies.EndFrame();
+    EXPECT_FALSE(copies.AskedBefore(key));  // two frames: not yet
+    copies.EndFrame();
     EXPECT_TRUE(copies.AskedBefore(key));
+    copies.EndFrame();
+    EXPECT_FALSE(copies.AskedBefore(key));  // asked for again from the start
+    copies.EndFrame();
+    copies.EndFrame();
+    EXPECT_FALSE(copies.AskedBefore(key));  // a frame missed: the run starts again
+    copies.EndFrame();
+    EXPECT_FALSE(copies.AskedBefore(key));
     for (int frame = 0; frame < 5; ++frame) copies.EndFrame();
     EXPECT_FALSE(copies.AskedBefore(key));  // asked long ago: forgotten
 }
