@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Bench.h"
+#include "engine/app/Application.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -105,7 +106,9 @@ int main(int argc, char** argv) {
     if (options.gameExecutable.empty()) options.gameExecutable = DefaultGame();
     options.resourceDir = engine::Resources::Root();
     options.scratchDir = MakeScratch();
-    // The in-process scenes log like the game does; the figures are what this prints.
+    // The in-process scenes run with the game's allocator and log like the game does; the figures
+    // are what this prints.
+    engine::Application::TuneAllocator();
     engine::Log::SetEchoAll(false);
 
     if (!options.profile.empty()) {

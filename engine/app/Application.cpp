@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -58,6 +62,18 @@ void Application::RegisterScene(std::string name, int buildIndex, World::SceneBu
     _world->RegisterScene(std::move(name), buildIndex, std::move(builder));
 }
 
+void Application::TuneAllocator() {
+#if defined(__GLIBC__)
+    // glibc raises its threshold for mapping a block of its own after the first such block is
+    // freed, keeps later images in its heap, and so holds pages the game no longer uses for the
+    // rest of the session. Fixed, large blocks always go back. Not lower: smaller blocks (a
+    // solver's arrays, a label's surface) come and go often, and each mapping costs a system call
+    // and the first touch of every page.
+    constexpr int LARGE_BLOCK = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+#endif
+}
+
 bool Application::HasDisplayEnvironment() { return NonEmptyEnv("DISPLAY") || NonEmptyEnv("WAYLAND_DISPLAY"); }
 
 std::string Application::WindowFailureMessage(const std::string& program, bool hasDisplay, const std::string& error) {
@@ -68,6 +84,7 @@ std::string Application::WindowFailureMessage(const std::string& program, bool h
 }
 
 int Application::Run() {
+    TuneAllocator();
     // 1. The command line.
     if (!_errors.empty()) {
         for (const auto& e : _errors) std::cerr << _program << ": " << e << "\n";

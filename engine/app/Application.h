@@ -61,6 +61,11 @@ public:
     // Runs the game; returns the process's exit status.
     int Run();
 
+    // Sets the allocator up as the game runs: images of a megabyte or more (a screen's art, a card's
+    // copies) go back to the system when freed, as a phone's allocator does with blocks that
+    // large. Run calls it; a bench that builds worlds without an Application calls it first.
+    static void TuneAllocator();
+
     // --- the start-up decisions, on their own so they can be tested ---
     static bool HasDisplayEnvironment();
     // The one line printed when the window cannot be opened.
