@@ -143,6 +143,12 @@ std::unique_ptr<Texture> RenderDevice::CreateTexture(const std::uint32_t* rgba, 
     return texture;
 }
 
+std::unique_ptr<Texture> RenderDevice::CreateTexture(std::vector<std::uint32_t> rgba, int width, int height) {
+    auto texture = CreateTexture(width, height, TextureAccess::Static);
+    if (texture) texture->UpdatePixels(std::move(rgba));
+    return texture;
+}
+
 // ---------------------------------------------------------------- drawing
 
 void RenderDevice::DrawTexture(const Texture& texture, const SDL_Rect& src, const Affine2& localToPixels,

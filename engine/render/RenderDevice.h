@@ -68,6 +68,8 @@ public:
 
     std::unique_ptr<Texture> CreateTexture(int width, int height, TextureAccess access);
     std::unique_ptr<Texture> CreateTexture(const std::uint32_t* rgba, int width, int height);
+    // The same, taking packed pixels it may keep as they are.
+    std::unique_ptr<Texture> CreateTexture(std::vector<std::uint32_t> rgba, int width, int height);
 
     // Draws the src pixels of a texture over a rectangle of local units placed by localToPixels.
     void DrawTexture(const Texture& texture, const SDL_Rect& src, const Affine2& localToPixels, const Rect& local,

@@ -207,6 +207,12 @@ RunImage::RunImage(std::vector<std::uint32_t> premultiplied, int width, int heig
     _pixels.resize(static_cast<std::size_t>(_width) * _height);
 }
 
+RunImage RunImage::FromRgba(std::vector<std::uint32_t> rgba, int width, int height) {
+    rgba.resize(static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0));
+    PremultiplyRgbaRow(rgba.data(), rgba.data(), static_cast<int>(rgba.size()));
+    return RunImage(std::move(rgba), width, height, Premultiply{});
+}
+
 void RunImage::AssignRgba(const std::uint32_t* rgba, int pitch) {
     for (int y = 0; y < _height; ++y) {
         const auto* in = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(rgba) + y * pitch);

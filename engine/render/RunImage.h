@@ -21,6 +21,9 @@ public:
     // bytes apart: reordered and premultiplied in one pass into the pixels already held, for
     // images rewritten every frame.
     void AssignRgba(const std::uint32_t* rgba, int pitch);
+    // The image of width × height packed values of 0xRRGGBBAA (straight alpha), converted in place:
+    // a large sprite is held once while its texture is made, not twice.
+    static RunImage FromRgba(std::vector<std::uint32_t> rgba, int width, int height);
 
     int Width() const { return _width; }
     int Height() const { return _height; }

@@ -97,14 +97,13 @@ Texture* Sprite::TextureFor(RenderDevice& device, float wantedScale) const {
         float scale = _options.flat ? 1 : std::min(std::max(State().paintScale, wanted), MaxPaintScale());
         int width = 0, height = 0;
         std::vector<std::uint32_t> pixels = Paint(scale, width, height);
-        _texture = device.CreateTexture(pixels.data(), width, height);
+        _texture = device.CreateTexture(std::move(pixels), width, height);
         _textureScale = static_cast<float>(width) / _size.x;
     } else {
         if (_loaded.empty() && !LoadPixels(_file, _loaded, _loadedWidth, _loadedHeight)) return nullptr;
-        _texture = device.CreateTexture(_loaded.data(), _loadedWidth, _loadedHeight);
+        _texture = device.CreateTexture(std::move(_loaded), _loadedWidth, _loadedHeight);
         _textureScale = 1;
-        _loaded.clear();
-        _loaded.shrink_to_fit();
+        _loaded = {};
     }
     return _texture.get();
 }

@@ -74,6 +74,15 @@ bool Texture::UpdatePixels(const std::uint32_t* rgba, int pitch) {
     return updated;
 }
 
+bool Texture::UpdatePixels(std::vector<std::uint32_t> rgba) {
+    if (rgba.size() != static_cast<std::size_t>(_width) * _height) return false;
+    if (_texture || !IsValid()) return UpdatePixels(rgba.data(), _width * 4);
+    ++_version;
+    _written.reset();
+    _image = std::make_shared<RunImage>(RunImage::FromRgba(std::move(rgba), _width, _height));
+    return true;
+}
+
 std::vector<std::uint32_t> Texture::ConvertAll(const std::uint32_t* rgba, int pitch) const {
     std::vector<std::uint32_t> argb(static_cast<std::size_t>(_width) * _height);
     for (int y = 0; y < _height; ++y)

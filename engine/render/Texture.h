@@ -32,6 +32,9 @@ public:
 
     // Replaces every pixel: Height() rows of Width() values, rows `pitch` bytes apart.
     bool UpdatePixels(const std::uint32_t* rgba, int pitch);
+    // The same from packed rows, taking the buffer: a texture kept only in memory makes its image
+    // of it in place.
+    bool UpdatePixels(std::vector<std::uint32_t> rgba);
 
     // Unique for the program's life, and bumped by every UpdatePixels: together they tell whether
     // something made from this texture's pixels is still current.

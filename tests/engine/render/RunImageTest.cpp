@@ -131,8 +131,16 @@ TEST(RunImage, RewritingFromRgbaMatchesMakingFromArgb) {
     RunImage made(twice, width, 2);
     RunImage rewritten(std::vector<std::uint32_t>(twice.size(), 0x12345678), width, 2);
     rewritten.AssignRgba(rgba.data(), pitch * 4);
+    // And taken whole, the rows packed, converted in place.
+    std::vector<std::uint32_t> packed;
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < width; ++x) EXPECT_EQ(rewritten.At(x, y), made.At(x, y)) << x << "," << y;
+        packed.insert(packed.end(), rgba.begin() + y * pitch, rgba.begin() + y * pitch + width);
+    RunImage taken = RunImage::FromRgba(std::move(packed), width, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < width; ++x) {
+            EXPECT_EQ(rewritten.At(x, y), made.At(x, y)) << x << "," << y;
+            EXPECT_EQ(taken.At(x, y), made.At(x, y)) << x << "," << y;
+        }
 }
 
 // A sprite drawn the same way frame after frame keeps its copy; one drawn at a new size every frame
