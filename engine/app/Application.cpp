@@ -40,6 +40,15 @@ bool NonEmptyEnv(const char* name) {
     return v && *v;
 }
 
+// Pages of the heap that a scene's objects and art held, freed when it unloaded, go back to the
+// system. glibc keeps free pages below the heap's top, and what levels of different shapes leave
+// behind adds up over a session.
+void ReturnFreedPages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);  // under a millisecond, once a level
+#endif
+}
+
 }  // namespace
 
 Application::Application(int argc, char** argv)
@@ -130,6 +139,9 @@ int Application::Run() {
 
     // 4. The game's start-up and its first scene.
     _world->SetTargetFrameRate(60);
+    _world->SceneLoaded.Add([](Scene&, LoadSceneMode mode) {
+        if (mode == LoadSceneMode::Single) ReturnFreedPages();
+    });
     if (_bootstrap) _bootstrap(*this);
     if (!_firstScene.empty()) _world->LoadSceneNow(_firstScene);
 
