@@ -137,7 +137,7 @@ void FlowDriver::BeginLevel(GameController& controller, double now) {
         _player = std::make_unique<LevelPlayer>(GetWorld(), *input, controller, _limits);
 }
 
-void FlowDriver::EndLevel(const std::string& failure) {
+void FlowDriver::EndLevel(std::string failure) {
     bool cleared = _player && _player->Outcome() && _player->Outcome()->cleared;
     int gems = UserData::GetTotalGem();
     int earned = gems - _current->gemsAtStart;

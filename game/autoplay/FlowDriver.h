@@ -83,7 +83,8 @@ private:
     };
 
     void BeginLevel(GameController& controller, double now);
-    void EndLevel(const std::string& failure);
+    // The failure by value: it may be the level player's own reason, and the player goes here.
+    void EndLevel(std::string failure);
     void Finish();
     void PressScreenButtons(UIController& ui, double now);
 
