@@ -34,7 +34,8 @@ LevelPlayer::LevelPlayer(engine::World& world, engine::Input& input, GameControl
       _hands(input, FINGER_IDS),
       _level(UserData::CurrentLevel()),
       _start(world.Time().time),
-      _lastChange(world.Time().time) {}
+      _lastChange(world.Time().time),
+      _lastArrival(_lastChange) {}
 
 int LevelPlayer::Total(const GameController& c) const {
     return c.Type1Count + c.Type2Count + c.Type3Count + c.Type4Count;
@@ -58,7 +59,7 @@ void LevelPlayer::ResetTracking() {
     _heldColour = _lastHeldColour = -1;
     _buttonUsed = {};
     _pouring = PourAction::Wait;
-    _lastChange = _world->Time().time;
+    _lastChange = _lastArrival = _world->Time().time;
 }
 
 void LevelPlayer::Step() {
@@ -133,11 +134,13 @@ void LevelPlayer::Track(GameController& c, double now) {
 
     int total = Total(c);
     bool lineFull = LineFull(c);
+    if (total != _lastTotal || _hands.AnyDown()) _lastArrival = now;
     if (total != _lastTotal || lineFull != _lastLineFull || _hands.AnyDown()) _lastChange = now;
     _lastTotal = total;
     _lastLineFull = lineFull;
-    // Counted drops that never joined missed the glass; forget them once all is quiet.
-    if (now - _lastChange > FORGET_SECONDS) _released = joined;
+    // Counted drops that never joined missed the glass; forget them once none has joined for a
+    // while. Not the fill line: a pile that reaches it can jostle across it for good.
+    if (now - _lastArrival > FORGET_SECONDS) _released = joined;
     for (std::size_t i = 0; i < 2; ++i) {
         _released[i] = std::max(_released[i], joined[i]);
         _inFlight[i] = _released[i] - joined[i];

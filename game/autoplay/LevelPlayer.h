@@ -101,7 +101,8 @@ private:
     int _lastTarget = 0;
     int _lastTotal = 0;
     bool _lastLineFull = false;
-    double _lastChange = 0;
+    double _lastChange = 0;   // a drop joined, a finger was down or the fill line changed
+    double _lastArrival = 0;  // a drop joined or a finger was down
 
     // A check or retry that was tapped and has not been seen to arrive yet.
     bool _checkPending = false;
