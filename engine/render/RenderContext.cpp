@@ -200,6 +200,19 @@ void RenderContext::DrawSprite(const Sprite& sprite, const Affine2& transform, c
     if (!texture) return;
     _device->DrawTexture(*texture, {0, 0, texture->Width(), texture->Height()}, _toPixels * transform, local, tint,
                          flipX, flipY);
+    if (sprite.IsLayered()) DrawOverlays(sprite, transform, local, tint, flipX, flipY);
+}
+
+// Each overlay into its place within the drawn rectangle, mirrored with it.
+void RenderContext::DrawOverlays(const Sprite& sprite, const Affine2& transform, const Rect& local,
+                                 const Color& tint, bool flipX, bool flipY) {
+    float kx = local.width / sprite.Size().x, ky = local.height / sprite.Size().y;
+    for (const Sprite::Overlay& overlay : sprite.Overlays()) {
+        const Rect& at = overlay.at;
+        float x = flipX ? local.XMax() - at.XMax() * kx : local.x + at.x * kx;
+        float y = flipY ? local.y + at.y * ky : local.YMax() - at.YMax() * ky;
+        DrawSprite(*overlay.sprite, transform, {x, y, at.width * kx, at.height * ky}, tint, flipX, flipY);
+    }
 }
 
 void RenderContext::DrawSpriteRegion(const Sprite& sprite, const Rect& region, const Affine2& transform,

@@ -79,6 +79,8 @@ public:
 private:
     // Draws a flat sprite as a fill; false for any other.
     bool DrawFlat(const Sprite& sprite, const Affine2& transform, const Rect& local, const Color& tint);
+    void DrawOverlays(const Sprite& sprite, const Affine2& transform, const Rect& local, const Color& tint,
+                      bool flipX, bool flipY);
 
     RenderDevice* _device;
     Affine2 _toPixels;

@@ -214,6 +214,7 @@ void Renderer::EndFrame(World& /*world*/) {
     if (!_device || !_drewThisFrame) return;
     _drewThisFrame = false;
     _device->EndFrame();
+    SpriteLibrary::EndFrame();
 }
 
 // ---------------------------------------------------------------- screenshots and pixels
@@ -263,7 +264,7 @@ bool Renderer::PrepareSprite(const std::string& name, Vec2 pixels) {
     // Screen pixels per sprite pixel, the larger of the two sides, as a draw asks for it.
     Vec2 size = sprite->Size();
     float scale = std::max(pixels.x / size.x, pixels.y / size.y);
-    return sprite->TextureFor(*_device, scale) != nullptr;
+    return sprite->PrepareFor(*_device, scale) != nullptr;
 }
 
 std::unique_ptr<Texture> Renderer::CreateTexture(int width, int height, TextureAccess access) {

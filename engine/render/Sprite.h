@@ -38,12 +38,23 @@ struct SpriteOptions {
     // where one is asked for, painted once at its own size. Painted at the draw's density, a few
     // pixels stretched over the screen would make the largest texture a device takes.
     bool flat = false;
+    // The share of the drawn density a painted sprite is painted at. Soft art (a glow, rays behind
+    // a prize) drawn from a texture of half its drawn size looks the same and holds a quarter of
+    // the pixels.
+    float detail = 1;
 
     static SpriteOptions Flat() {
         SpriteOptions options;
         options.flat = true;
         return options;
     }
+};
+
+// A sprite laid over a layered sprite, drawn into `at`: the layered sprite's own pixels, from its
+// top-left corner, as a painter draws.
+struct SpriteOverlay {
+    std::string sprite;
+    Rect at;
 };
 
 class Sprite {
@@ -60,6 +71,14 @@ public:
     bool IsFlat() const { return IsPainted() && _options.flat; }
     // A flat sprite's colour, learnt by painting it once at its own size.
     Color FlatColor() const;
+    // Drawn as another sprite with small ones over it (see SpriteLibrary::RegisterLayered).
+    bool IsLayered() const { return _base != nullptr; }
+    const Sprite* Base() const { return _base; }
+    struct Overlay {
+        const Sprite* sprite;
+        Rect at;
+    };
+    const std::vector<Overlay>& Overlays() const { return _overlays; }
 
     // --- engine use ---
     // The texture on a device, painted or loaded on first use; null when it cannot be made.
@@ -67,8 +86,11 @@ public:
     // sprite drawn much larger than its texture is painted again at that density (never below
     // the library's paint scale), so it stays sharp without repainting during small changes.
     Texture* TextureFor(RenderDevice& device, float wantedScale = 0) const;
+    // The same, for a draw still to come: the texture is kept until that draw, whatever the
+    // library's budget.
+    Texture* PrepareFor(RenderDevice& device, float wantedScale) const;
     // Texture pixels per sprite pixel (painted sprites follow the screen's density).
-    float TextureScale() const { return _textureScale; }
+    float TextureScale() const { return _base ? _base->_textureScale : _textureScale; }
     // Drops the texture so the next draw makes it again.
     void Invalidate() const;
 
@@ -76,6 +98,9 @@ private:
     friend class SpriteLibrary;
     static constexpr float MAX_TEXTURE_SIZE = 4096;
     float MaxPaintScale() const;
+    void DropTexture() const;
+    Texture* LayeredTextureFor(RenderDevice& device, float wantedScale) const;
+    void KeepTexture(std::unique_ptr<Texture> texture) const;
     // A painted sprite's pixels (0xRRGGBBAA) at `scale` texture pixels per sprite pixel.
     std::vector<std::uint32_t> Paint(float scale, int& width, int& height) const;
     using Painter = std::function<void(Canvas&)>;
@@ -90,7 +115,12 @@ private:
     mutable int _loadedWidth = 0, _loadedHeight = 0;
     mutable std::unique_ptr<Texture> _texture;
     mutable float _textureScale = 1;
+    mutable std::size_t _textureBytes = 0;  // as counted when made
+    mutable std::uint64_t _usedFrame = 0;   // when a draw last asked for the texture
+    mutable bool _waiting = false;          // prepared, and not drawn since
     mutable std::optional<Color> _flatColor;
+    const Sprite* _base = nullptr;  // a layered sprite's, whose texture it draws
+    std::vector<Overlay> _overlays;
 };
 
 }  // namespace engine

@@ -16,11 +16,25 @@
 namespace engine {
 namespace {
 
+// What the textures may hold at the 1080 x 1920 reference before those not drawn for a while go:
+// a level holds 11-14 MB of them, a reward screen over it 16-18 MB. A session of many levels
+// and skins would otherwise keep every glass and card it ever showed.
+constexpr std::size_t DEFAULT_TEXTURE_BUDGET = 16u << 20;
+// Not drawn for this many drawn frames: the screen showing it has gone.
+constexpr std::uint64_t IDLE_FRAMES = 120;
+// While over the budget, the textures are looked over this often.
+constexpr std::uint64_t TRIM_FRAMES = 30;
+
 struct LibraryState {
     std::map<std::string, std::unique_ptr<Sprite>> sprites;
     std::map<std::string, SpriteOptions> fileOptions;  // options given before a file sprite is loaded
     std::set<std::string> missing;                     // names already reported
     float paintScale = 1;
+    std::uint64_t frame = 1;                             // drawn frames, counted by EndFrame
+    std::uint64_t lastTrim = 0;                          // the frame textures were last let go
+    std::size_t textureBytes = 0;                        // held by every sprite's texture
+    std::size_t textureBudget = DEFAULT_TEXTURE_BUDGET;  // at the reference density
+    bool preparing = false;                              // inside Sprite::PrepareFor
 };
 
 LibraryState& State() {
@@ -59,8 +73,22 @@ Sprite::Sprite(std::string name, Vec2 size, SpriteOptions options)
 }
 
 void Sprite::Invalidate() const {
-    _texture.reset();
+    DropTexture();
     _flatColor.reset();
+    if (_base) _base->Invalidate();
+    for (const Overlay& overlay : _overlays) overlay.sprite->Invalidate();
+}
+
+void Sprite::DropTexture() const {
+    State().textureBytes -= _textureBytes;
+    _textureBytes = 0;
+    _texture.reset();
+}
+
+void Sprite::KeepTexture(std::unique_ptr<Texture> texture) const {
+    _texture = std::move(texture);
+    _textureBytes = _texture ? static_cast<std::size_t>(_texture->Width()) * _texture->Height() * 4 : 0;
+    State().textureBytes += _textureBytes;
 }
 
 // Painted in bands: a large sprite's paint never holds its canvas of floats whole, and the canvas
@@ -86,29 +114,77 @@ float Sprite::MaxPaintScale() const {
 }
 
 Texture* Sprite::TextureFor(RenderDevice& device, float wantedScale) const {
+    if (_base) return LayeredTextureFor(device, wantedScale);
+    wantedScale *= _options.detail;
     // Painted sprites drawn clearly larger than their texture are painted again, sharper.
     bool tooCoarse =
         _painter && !_options.flat && wantedScale > _textureScale * 1.3f && _textureScale < MaxPaintScale();
+    _usedFrame = State().frame;
+    _waiting = State().preparing;
     if (_texture && _texture->BelongsTo(device.Owner()) && !tooCoarse) return _texture.get();
-    _texture.reset();
+    DropTexture();
     if (_painter) {
         // Quantised up so that a slowly growing sprite repaints only every 30 % or so.
         float wanted = wantedScale > 0 ? std::exp2(std::ceil(std::log2(wantedScale) * 3) / 3) : 0;
-        float scale = _options.flat ? 1 : std::min(std::max(State().paintScale, wanted), MaxPaintScale());
+        float least = State().paintScale * _options.detail;
+        float scale = _options.flat ? 1 : std::min(std::max(least, wanted), MaxPaintScale());
         int width = 0, height = 0;
         std::vector<std::uint32_t> pixels = Paint(scale, width, height);
-        _texture = device.CreateTexture(std::move(pixels), width, height);
+        KeepTexture(device.CreateTexture(std::move(pixels), width, height));
         _textureScale = static_cast<float>(width) / _size.x;
     } else {
         if (_loaded.empty() && !LoadPixels(_file, _loaded, _loadedWidth, _loadedHeight)) return nullptr;
-        _texture = device.CreateTexture(std::move(_loaded), _loadedWidth, _loadedHeight);
+        KeepTexture(device.CreateTexture(std::move(_loaded), _loadedWidth, _loadedHeight));
         _textureScale = 1;
         _loaded = {};
     }
     return _texture.get();
 }
 
+Texture* Sprite::PrepareFor(RenderDevice& device, float wantedScale) const {
+    State().preparing = true;
+    Texture* texture = TextureFor(device, wantedScale);
+    State().preparing = false;
+    return texture;
+}
+
+// The base's texture; the overlays' are made with it, at the density they are drawn at.
+Texture* Sprite::LayeredTextureFor(RenderDevice& device, float wantedScale) const {
+    for (const Overlay& overlay : _overlays)
+        overlay.sprite->TextureFor(device,
+                                   wantedScale * overlay.at.width / std::max(overlay.sprite->_size.x, 1.0f));
+    return _base->TextureFor(device, wantedScale);
+}
+
 // ---------------------------------------------------------------- library
+
+bool SpriteLibrary::RegisterLayered(const std::string& name, const std::string& base,
+                                    const std::vector<SpriteOverlay>& overlays) {
+    const Sprite* under = Get(base);
+    if (!under || under->IsLayered()) {
+        Log::Error("Layered sprite " + name + " needs a sprite under it: " + base);
+        return false;
+    }
+    std::vector<Sprite::Overlay> parts;
+    for (const SpriteOverlay& overlay : overlays)
+        if (const Sprite* part = Get(overlay.sprite); part && !part->IsLayered())
+            parts.push_back({part, overlay.at});
+    LibraryState& s = State();
+    auto& slot = s.sprites[name];
+    if (slot) {
+        slot->Invalidate();
+        slot->_painter = nullptr;
+        slot->_file.clear();
+        slot->_size = under->_size;
+        slot->_options = under->_options;
+    } else {
+        slot.reset(new Sprite(name, under->_size, under->_options));
+    }
+    slot->_base = under;
+    slot->_overlays = std::move(parts);
+    s.missing.erase(name);
+    return true;
+}
 
 void SpriteLibrary::RegisterPainted(const std::string& name, int width, int height, Painter painter,
                                     SpriteOptions options) {
@@ -124,6 +200,8 @@ void SpriteLibrary::RegisterPainted(const std::string& name, int width, int heig
     } else {
         slot.reset(new Sprite(name, size, options));
     }
+    slot->_base = nullptr;
+    slot->_overlays.clear();
     slot->_painter = std::move(painter);
     s.missing.erase(name);
 }
@@ -189,8 +267,50 @@ void SpriteLibrary::Clear() {
     s.fileOptions.clear();
     s.missing.clear();
     s.paintScale = 1;
+    s.textureBytes = 0;
+    s.textureBudget = DEFAULT_TEXTURE_BUDGET;
 }
 
 void SpriteLibrary::ReleaseTextures() { InvalidateAll(); }
+
+std::size_t SpriteLibrary::TextureBytes() {
+    return State().textureBytes;
+}
+
+void SpriteLibrary::SetTextureBudget(std::size_t bytes) {
+    State().textureBudget = bytes;
+}
+
+std::size_t SpriteLibrary::TextureBudget() {
+    const LibraryState& s = State();
+    return static_cast<std::size_t>(static_cast<double>(s.textureBudget) * s.paintScale * s.paintScale);
+}
+
+std::size_t SpriteLibrary::EndFrame() {
+    LibraryState& s = State();
+    ++s.frame;
+    const std::size_t budget = TextureBudget();
+    if (s.textureBytes <= budget || s.frame - s.lastTrim < TRIM_FRAMES) return 0;
+    s.lastTrim = s.frame;
+    return LetGoIdleTextures(budget);
+}
+
+// Least recently drawn first. Art prepared ahead of its moment and not drawn yet stays.
+std::size_t SpriteLibrary::LetGoIdleTextures(std::size_t budget) {
+    LibraryState& s = State();
+    std::vector<const Sprite*> idle;
+    for (const auto& [name, sprite] : s.sprites)
+        if (sprite->_texture && !sprite->_waiting && s.frame - sprite->_usedFrame > IDLE_FRAMES)
+            idle.push_back(sprite.get());
+    std::sort(idle.begin(), idle.end(),
+              [](const Sprite* a, const Sprite* b) { return a->_usedFrame < b->_usedFrame; });
+    std::size_t freed = 0;
+    for (const Sprite* sprite : idle) {
+        if (s.textureBytes <= budget) break;
+        freed += sprite->_textureBytes;
+        sprite->DropTexture();
+    }
+    return freed;
+}
 
 }  // namespace engine

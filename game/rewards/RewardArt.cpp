@@ -156,21 +156,26 @@ void PaintRays(Canvas& canvas) {
     canvas.Shadow(Shape::Circle(c, 110), {0, 0}, 90, Color{1, 0.95f, 0.70f, 0.85f});
 }
 
-void PaintWheel(Canvas& canvas, int variant) {
-    Vec2 c{440, 440};
+constexpr Vec2 WHEEL_CENTRE{RewardArt::WHEEL_SIZE / 2, RewardArt::WHEEL_SIZE / 2};
+constexpr float BULB_SIZE = 40;  // a lit bulb and its glow
+
+Vec2 BulbAt(int bulb) {
+    return Polar(WHEEL_CENTRE, 418, 90.0f - 360.0f * bulb / BULB_COUNT);
+}
+
+void PaintBulb(Canvas& canvas) {
+    Vec2 c{BULB_SIZE / 2, BULB_SIZE / 2};
+    canvas.Shadow(Shape::Circle(c, 10), {0, 0}, 9, Color{1, 0.85f, 0.35f, 0.9f});
+    canvas.FillCircle(c, 10, BULB_ON);
+}
+
+// The wheel with every light out; each light step lays the lit bulbs over it (RegisterWheel).
+void PaintWheel(Canvas& canvas) {
+    Vec2 c = WHEEL_CENTRE;
     canvas.Shadow(Shape::Circle(c, 432), {0, 10}, 16, SHADOW);
     canvas.FillCircle(c, 436, RewardArt::VIOLET);
     canvas.StrokeCircle(c, 434, 4, VIOLET_DARK);
-    // The lights round the rim; every third is lit, one step further in each variant.
-    for (int i = 0; i < BULB_COUNT; ++i) {
-        Vec2 p = Polar(c, 418, 90.0f - 360.0f * i / BULB_COUNT);
-        if (i % RewardArt::WHEEL_VARIANTS == variant) {
-            canvas.Shadow(Shape::Circle(p, 10), {0, 0}, 9, Color{1, 0.85f, 0.35f, 0.9f});
-            canvas.FillCircle(p, 10, BULB_ON);
-        } else {
-            canvas.FillCircle(p, 8, BULB_OFF);
-        }
-    }
+    for (int i = 0; i < BULB_COUNT; ++i) canvas.FillCircle(BulbAt(i), 8, BULB_OFF);
     canvas.FillCircle(c, 401, WHITE);
     // Each slot a polygon of few sides lying just outside the slots' radius, cut back to a true
     // circle by the white band: a canvas pays for every side of a polygon at each pixel near it,
@@ -311,6 +316,22 @@ void PaintGlass(Canvas& canvas, int skin) {
     canvas.DrawLine({26, 28}, {36, 136}, 5, Color{1, 1, 1, 0.7f});
 }
 
+// The wheel is painted once with its lights out; each light step is that picture with every
+// third bulb lit over it, so the steps share one large texture.
+void RegisterWheel() {
+    constexpr const char* WHEEL = "roulette_wheel";
+    constexpr const char* BULB = "roulette_bulb";
+    const int size = static_cast<int>(RewardArt::WHEEL_SIZE);
+    SpriteLibrary::RegisterPainted(WHEEL, size, size, PaintWheel);
+    SpriteLibrary::RegisterPainted(BULB, static_cast<int>(BULB_SIZE), static_cast<int>(BULB_SIZE), PaintBulb);
+    for (int variant = 0; variant < RewardArt::WHEEL_VARIANTS; ++variant) {
+        std::vector<engine::SpriteOverlay> lit;
+        for (int i = variant; i < BULB_COUNT; i += RewardArt::WHEEL_VARIANTS)
+            lit.push_back({BULB, engine::Rect::FromCenter(BulbAt(i), {BULB_SIZE, BULB_SIZE})});
+        SpriteLibrary::RegisterLayered(RewardArt::WheelSprite(variant), WHEEL, lit);
+    }
+}
+
 }  // namespace
 
 std::string RewardArt::SkinIcon(int skin) {
@@ -366,11 +387,10 @@ void RewardArt::Register() {
     SpriteLibrary::RegisterPainted(GEM, 100, 100, PaintGemIcon);
     SpriteLibrary::RegisterPainted(SPARKLE, 48, 48, PaintSparkle);
     SpriteLibrary::RegisterPainted(CONFETTI, 24, 36, PaintConfetti);
-    SpriteLibrary::RegisterPainted(RAYS, 640, 640, PaintRays);
-    for (int variant = 0; variant < WHEEL_VARIANTS; ++variant)
-        SpriteLibrary::RegisterPainted(WheelSprite(variant), static_cast<int>(WHEEL_SIZE),
-                                       static_cast<int>(WHEEL_SIZE),
-                                       [variant](Canvas& canvas) { PaintWheel(canvas, variant); });
+    engine::SpriteOptions soft;
+    soft.detail = 0.5f;  // a glow: its edges are soft at any size
+    SpriteLibrary::RegisterPainted(RAYS, 640, 640, PaintRays, soft);
+    RegisterWheel();
     SpriteLibrary::RegisterPainted(HIGHLIGHT, static_cast<int>(HIGHLIGHT_SIZE.x),
                                    static_cast<int>(HIGHLIGHT_SIZE.y), PaintHighlight);
     SpriteLibrary::RegisterPainted(PIN, static_cast<int>(PIN_SIZE.x), static_cast<int>(PIN_SIZE.y), PaintPin);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string>
 
 #include "Headless.h"
 #include "engine/core/GameObject.h"
@@ -403,4 +405,95 @@ TEST(SpriteRenderer, HalvesLandWhereTheTransformPutsThem) {
         EXPECT_TRUE(Near(w.World(c.redAt.x, c.redAt.y), RED)) << c.what;
         EXPECT_TRUE(Near(w.World(c.greenAt.x, c.greenAt.y), GREEN)) << c.what;
     }
+}
+
+// Two light steps of one wheel: each shows its lamp where it lies, mirrored with the draw, and
+// both draw from the one texture of their base.
+TEST(Renderer, LayeredSpritesShareTheirBaseAndShowEachOverlayWhereItLies) {
+    World10 w;
+    int wheelPaints = 0, lampPaints = 0;
+    SpriteLibrary::RegisterPainted("wheel", 40, 40,
+                                   [&](Canvas& c) {
+                                       ++wheelPaints;
+                                       c.Clear(RED);
+                                   },
+                                   {{0.5f, 0.5f}, 10});
+    SpriteLibrary::RegisterPainted("lamp", 10, 10, [&](Canvas& c) {
+        ++lampPaints;
+        c.Clear(GREEN);
+    });
+    ASSERT_TRUE(SpriteLibrary::RegisterLayered("top left", "wheel", {{"lamp", {0, 0, 10, 10}}}));
+    ASSERT_TRUE(SpriteLibrary::RegisterLayered("bottom right", "wheel", {{"lamp", {30, 30, 10, 10}}}));
+    EXPECT_FALSE(SpriteLibrary::RegisterLayered("nothing under", "no such sprite", {}));
+    auto& sprite = w.world.CreateObject("wheel").AddComponent<SpriteRenderer>("top left");
+    struct Case {
+        const char* name;
+        bool flipX;
+        Vec2 green, red;
+    };
+    const Case cases[] = {
+        {"top left", false, {-1.5f, 1.5f}, {1.5f, -1.5f}},
+        {"top left", true, {1.5f, 1.5f}, {-1.5f, 1.5f}},
+        {"bottom right", false, {1.5f, -1.5f}, {-1.5f, 1.5f}},
+    };
+    for (const Case& c : cases) {
+        sprite.SetSprite(c.name);
+        sprite.SetFlipX(c.flipX);
+        w.Frame();
+        EXPECT_TRUE(Near(w.World(c.green.x, c.green.y), GREEN)) << c.name << (c.flipX ? ", mirrored" : "");
+        EXPECT_TRUE(Near(w.World(c.red.x, c.red.y), RED)) << c.name << (c.flipX ? ", mirrored" : "");
+        EXPECT_TRUE(Near(w.World(0, 0), RED)) << c.name;
+    }
+    EXPECT_EQ(wheelPaints, 1);
+    EXPECT_EQ(lampPaints, 1);
+    EXPECT_EQ(SpriteLibrary::TextureBytes(), (40u * 40 + 10 * 10) * 4);
+}
+
+// A glow at half detail holds a quarter of the pixels and still covers its whole rectangle.
+TEST(Renderer, SoftArtIsPaintedAtItsShareOfTheDrawnDensity) {
+    World10 w;
+    engine::SpriteOptions soft({0.5f, 0.5f}, 10);
+    soft.detail = 0.5f;
+    SpriteLibrary::RegisterPainted(
+        "glow", 40, 40, [](Canvas& c) { c.Clear(YELLOW); }, soft);
+    w.world.CreateObject("glow").AddComponent<SpriteRenderer>("glow");
+    w.Frame();
+    EXPECT_FLOAT_EQ(SpriteLibrary::Get("glow")->TextureScale(), 0.5f);
+    EXPECT_EQ(SpriteLibrary::TextureBytes(), 20u * 20 * 4);
+    for (Vec2 p : {Vec2{0, 0}, Vec2{-1.8f, 1.8f}, Vec2{1.8f, -1.8f}})
+        EXPECT_TRUE(Near(w.World(p.x, p.y), YELLOW));
+}
+
+// Over the budget, textures not drawn for a couple of seconds go, least recently drawn first, and
+// are painted again when next drawn; art prepared for a moment still to come stays.
+TEST(Renderer, TexturesOverTheBudgetGoOnceIdleButPreparedArtStays) {
+    World10 w;
+    constexpr std::size_t TEXTURE = 40 * 40 * 4;
+    const float density = SpriteLibrary::PaintScale();  // the budget is given at the reference density
+    SpriteLibrary::SetTextureBudget(static_cast<std::size_t>(3 * TEXTURE / (density * density)));
+    std::map<std::string, int> paints;
+    std::map<std::string, SpriteRenderer*> drawn;
+    for (const char* name : {"old", "older", "shown", "prepared"}) {
+        SpriteLibrary::RegisterPainted(name, 40, 40,
+                                       [&paints, name](Canvas& c) {
+                                           ++paints[name];
+                                           c.Clear(GREEN);
+                                       },
+                                       {{0.5f, 0.5f}, 10});
+        drawn[name] = &w.world.CreateObject(name).AddComponent<SpriteRenderer>(name);
+    }
+    drawn["prepared"]->GetGameObject().SetActive(false);
+    ASSERT_TRUE(w.renderer->PrepareSprite("prepared", {40, 40}));
+    w.Frame();
+    drawn["older"]->GetGameObject().SetActive(false);
+    w.Frame();
+    drawn["old"]->GetGameObject().SetActive(false);
+    EXPECT_EQ(SpriteLibrary::TextureBytes(), 4 * TEXTURE);
+    for (int frame = 0; frame < 200; ++frame) w.Frame();
+    EXPECT_EQ(SpriteLibrary::TextureBytes(), 3 * TEXTURE);  // "older" went, "old" was enough to keep
+    drawn["older"]->GetGameObject().SetActive(true);
+    drawn["prepared"]->GetGameObject().SetActive(true);
+    w.Frame();
+    EXPECT_TRUE(Near(w.World(0, 0), GREEN));
+    EXPECT_EQ(paints, (std::map<std::string, int>{{"old", 1}, {"older", 2}, {"shown", 1}, {"prepared", 1}}));
 }

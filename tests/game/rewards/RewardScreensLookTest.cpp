@@ -126,22 +126,37 @@ TEST_F(RewardScreensLook, APreparedRewardScreenIsPaintedASpriteAFrameAheadAndOpe
         UIState state;
         std::size_t sprites;  // at least
     };
-    // The wheel's three light steps, the highlight, the banner, the button...; the chest, the card...
-    const Screen screens[] = {{"roulette", roulette, roulette->roulettePanel, UIState::Roulette, 6},
+    // The wheel (its three light steps lay lit bulbs over it), the highlight, the banner, the
+    // button...; the chest, the card...
+    const Screen screens[] = {{"roulette", roulette, roulette->roulettePanel, UIState::Roulette, 4},
                               {"gem box", gemBox, gemBox->gemBoxPanel, UIState::GemBox, 3}};
     // The panels' painted art, each sprite painted by a recorder of the same size and layout (a
-    // large sprite's painter runs once per band of its picture).
-    std::set<std::string> painted;
+    // large sprite's painter runs once per band of its picture). The small sprites laid over a
+    // layered one are painted with it, and not counted.
+    std::set<std::string> painted, overlays;
+    std::vector<const engine::Sprite*> arts;
     for (const Screen& s : screens)
-        for (const engine::UISprite* widget : s.panel->GetComponentsInChildren<engine::UISprite>(true))
-            if (const engine::Sprite* art = widget->GetSprite(); art && art->IsPainted() && !art->IsFlat())
-                engine::SpriteLibrary::RegisterPainted(
-                    art->Name(), static_cast<int>(art->Size().x), static_cast<int>(art->Size().y),
-                    [&painted, name = art->Name()](engine::Canvas& canvas) {
-                        painted.insert(name);
-                        canvas.Clear(Color::White());
-                    },
-                    {art->Pivot(), art->PixelsPerUnit(), art->Border()});
+        for (const engine::UISprite* widget : s.panel->GetComponentsInChildren<engine::UISprite>(true)) {
+            const engine::Sprite* art = widget->GetSprite();
+            if (art && art->IsLayered()) {
+                arts.push_back(art->Base());
+                for (const engine::Sprite::Overlay& overlay : art->Overlays()) {
+                    arts.push_back(overlay.sprite);
+                    overlays.insert(overlay.sprite->Name());
+                }
+            } else if (art) {
+                arts.push_back(art);
+            }
+        }
+    for (const engine::Sprite* art : arts)
+        if (art->IsPainted() && !art->IsFlat())
+            engine::SpriteLibrary::RegisterPainted(art->Name(), static_cast<int>(art->Size().x),
+                                                   static_cast<int>(art->Size().y),
+                                                   [&painted, name = art->Name()](engine::Canvas& canvas) {
+                                                       painted.insert(name);
+                                                       canvas.Clear(Color::White());
+                                                   },
+                                                   {art->Pivot(), art->PixelsPerUnit(), art->Border()});
     renderer->SetDrawing(true);
     // Frames run while the screens prepare: the sprites painted, and the most in one frame.
     auto prepare = [&](std::initializer_list<const Screen*> preparing) {
@@ -150,6 +165,7 @@ TEST_F(RewardScreensLook, APreparedRewardScreenIsPaintedASpriteAFrameAheadAndOpe
         std::size_t most = 0, all = 0;
         for (int frame = 0; frame < 40; ++frame) {
             world->Frame(FRAME);
+            for (const std::string& name : overlays) painted.erase(name);
             most = std::max(most, painted.size());
             all += painted.size();
             painted.clear();
