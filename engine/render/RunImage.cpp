@@ -300,6 +300,9 @@ void RunImage::BlendInto(SDL_Surface* target, int x, int y, const SDL_Rect& clip
 namespace {
 
 // a and b mixed, w / 256 of b, in every channel.
+// Fraction bits of the fixed-point source coordinates of a turned draw.
+constexpr int FIXED_BITS = 16;
+
 std::uint32_t Lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
     constexpr std::uint32_t M = 0x00FF00FF;
     std::uint32_t iw = 256 - w;
@@ -337,6 +340,14 @@ void RunImage::BlendMappedInto(SDL_Surface* target, const SDL_Rect& clip, const 
         if (x < 0 || y < 0 || x >= part.w || y >= part.h) return 0;
         return _pixels[static_cast<std::size_t>(part.y + y) * _width + part.x + x];
     };
+    // The point moves by a fixed step along a row: kept in fixed point, a pixel's place and weights
+    // are shifts and masks where floats took two floors, and most pixels lie wholly inside the
+    // part, where the four reads need no checks.
+    constexpr float ONE = 1 << FIXED_BITS;
+    const auto du = static_cast<std::int32_t>(std::lround(map.xx * ONE));
+    const auto dv = static_cast<std::int32_t>(std::lround(map.xy * ONE));
+    const std::uint32_t* base = _pixels.data() + static_cast<std::size_t>(part.y) * _width + part.x;
+    const auto innerW = static_cast<unsigned>(part.w - 1), innerH = static_cast<unsigned>(part.h - 1);
     static thread_local std::vector<std::uint32_t> row;
     for (int ty = cy0; ty < cy1; ++ty) {
         // Along the row the point moves by (xx, xy) a pixel; half a pixel beyond the part is still
@@ -350,14 +361,26 @@ void RunImage::BlendMappedInto(SDL_Surface* target, const SDL_Rect& clip, const 
             x1 = std::min(cx1, static_cast<int>(std::ceil(to)) + 1);
         if (x1 <= x0) continue;
         row.resize(static_cast<std::size_t>(x1 - x0));
-        for (int tx = x0; tx < x1; ++tx) {
-            float fx = ax + map.xx * tx - 0.5f, fy = ay + map.xy * tx - 0.5f;
-            int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
-            auto wx = static_cast<std::uint32_t>((fx - ix) * 256),
-                 wy = static_cast<std::uint32_t>((fy - iy) * 256);
-            std::uint32_t p =
-                Lerp(Lerp(at(ix, iy), at(ix + 1, iy), wx), Lerp(at(ix, iy + 1), at(ix + 1, iy + 1), wx), wy);
-            row[static_cast<std::size_t>(tx - x0)] = rgb == 0xFFFFFF ? p : Tint(p, rgb);
+        auto u = static_cast<std::int32_t>(std::lround((ax + map.xx * x0 - 0.5f) * ONE));
+        auto v = static_cast<std::int32_t>(std::lround((ay + map.xy * x0 - 0.5f) * ONE));
+        for (std::uint32_t& out : row) {
+            const int ix = u >> FIXED_BITS, iy = v >> FIXED_BITS;  // an arithmetic shift: the floor
+            const auto wx = static_cast<std::uint32_t>(u >> (FIXED_BITS - 8)) & 0xFF;
+            const auto wy = static_cast<std::uint32_t>(v >> (FIXED_BITS - 8)) & 0xFF;
+            u += du, v += dv;
+            std::uint32_t a, b, c, d;
+            if (static_cast<unsigned>(ix) < innerW && static_cast<unsigned>(iy) < innerH) {
+                const std::uint32_t* q = base + static_cast<std::size_t>(iy) * _width + ix;
+                a = q[0], b = q[1], c = q[_width], d = q[_width + 1];
+            } else {
+                a = at(ix, iy), b = at(ix + 1, iy), c = at(ix, iy + 1), d = at(ix + 1, iy + 1);
+            }
+            if ((a | b | c | d) == 0) {
+                out = 0;  // clear all round: much of a glow's square
+                continue;
+            }
+            std::uint32_t p = Lerp(Lerp(a, b, wx), Lerp(c, d, wx), wy);
+            out = rgb == 0xFFFFFF ? p : Tint(p, rgb);
         }
         auto* dst =
             reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + ty * target->pitch);

@@ -113,6 +113,46 @@ TEST(RunImage, DoubledBlendLeansEachHalfToItsNeighbour) {
         }
 }
 
+// Turned and scaled, each pixel is the part's bilinear sample at the point the mapping gives
+// (clear beyond the part's edges), worked out here in floating point, over an opaque black.
+TEST(RunImage, TurnedBlendSamplesEachPixelWhereTheMappingPoints) {
+    constexpr int W = 37, H = 23;
+    std::vector<std::uint32_t> argb(W * H);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)  // a clear band, opaque and part-covered pixels
+            argb[y * W + x] = x < 6 ? 0 : Argb(x % 3 ? 255 : 90 + y, x * 6, y * 11, 255 - x * 5);
+    RunImage image(argb, W, H);
+    auto texel = [&](int x, int y) { return x < 0 || y < 0 || x >= W || y >= H ? 0u : image.At(x, y); };
+    struct Case {
+        float degrees, scale;
+    };
+    for (Case c : {Case{30, 1}, Case{90, 1.7f}, Case{-150, 0.6f}, Case{1, 1.2f}, Case{200, 2.5f}}) {
+        Target target(64, 64, 0xFF000000);
+        const float r = c.degrees * 3.14159265f / 180, k = 1 / c.scale;
+        RunImage::Mapping map;
+        map.xx = std::cos(r) * k, map.yx = std::sin(r) * k, map.xy = -std::sin(r) * k,
+        map.yy = std::cos(r) * k;
+        map.x0 = W / 2.0f - (map.xx + map.yx) * 32, map.y0 = H / 2.0f - (map.xy + map.yy) * 32;
+        image.BlendMappedInto(target.surface, target.All(), {0, 0, W, H}, map, 0xFFFFFF, 255);
+        for (int ty = 0; ty < 64; ++ty)
+            for (int tx = 0; tx < 64; ++tx) {
+                float fx = map.x0 + map.xx * (tx + 0.5f) + map.yx * (ty + 0.5f) - 0.5f;
+                float fy = map.y0 + map.xy * (tx + 0.5f) + map.yy * (ty + 0.5f) - 0.5f;
+                int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
+                float wx = fx - ix, wy = fy - iy;
+                auto mix = [&](int shift) {
+                    auto ch = [&](int x, int y) { return static_cast<float>(Channel(texel(x, y), shift)); };
+                    float top = ch(ix, iy) * (1 - wx) + ch(ix + 1, iy) * wx;
+                    float bottom = ch(ix, iy + 1) * (1 - wx) + ch(ix + 1, iy + 1) * wx;
+                    return static_cast<int>(std::lround(top * (1 - wy) + bottom * wy));
+                };
+                // Premultiplied over black: the colour as sampled.
+                ExpectNear(target.At(tx, ty) & 0xFFFFFF, Argb(0, mix(16), mix(8), mix(0)), 3, "turned");
+                if (::testing::Test::HasFailure()) return;
+            }
+    }
+}
+
 TEST(RunImage, RewritingFromRgbaMatchesMakingFromArgb) {
     // Two rows of 11 pixels, 13 apart (a pitch wider than the image), so the four-at-a-time path
     // and the tail both run, and every kind of alpha.
