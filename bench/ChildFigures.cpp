@@ -47,6 +47,11 @@ constexpr const char* DRAWN_SECONDS = "12";  // game seconds of the level drawn 
 // a few percent of where eighteen levels leave it.
 constexpr const char* FLOW_LEVELS = "4";
 constexpr const char* FLOW_SUMMARY = "flow: ";
+constexpr const char* FRAME_TIMES = "frame times: ";
+// All but the slowest 1 % of the flow's frames within a 60 Hz frame; the goal, within half of one,
+// as for the heaviest moment of play.
+constexpr double FLOW_FRAME_BUDGET_MS = 1000.0 / 60;
+constexpr double FLOW_FRAME_GOAL_MS = FLOW_FRAME_BUDGET_MS / 2;
 
 int runCounter = 0;
 
@@ -249,20 +254,61 @@ void StartupFigures(Report& report, const BenchOptions& options) {
 
 namespace {
 
-// Peak memory of the whole flow (menus, levels, the screens between them) played in real time with
-// every frame drawn: what the autoplay runs above never draw. 0 and why when it could not be run.
-std::pair<double, std::string> FlowPeak(const BenchOptions& options) {
-    ChildRun flow = GameRun(options, {"--levels", FLOW_LEVELS});
+struct FlowRun {
+    double peakMb = 0;   // 0 when it could not be run
+    std::string text;    // the peak and the flow's summary, or why it was not measured
+    std::string frames;  // the game's spread of frame times, when it gave one
+    double p99Ms = -1;
+};
+
+// The 99th percentile out of the game's "frame times: ..." line; -1 when it is not one.
+double NinetyNinth(const std::string& line) {
+    double ms = -1;
+    if (std::sscanf(line.c_str(),
+                    "frame times: %*u frames, median %*f ms, 95th percentile %*f ms, 99th %lf ms", &ms) != 1)
+        return -1;
+    return ms;
+}
+
+// The whole flow (menus, levels, the screens between them) played in real time with every frame
+// drawn: its peak memory, what the autoplay runs above never draw, and how long its frames took.
+FlowRun PlayFlow(const BenchOptions& options) {
+    ChildRun flow = GameRun(options, {"--levels", FLOW_LEVELS, "--frame-times"});
     flow.timeoutMs = 240000;
     flow.progress = [](const ChildLine& line) { return line.text.rfind("flow", 0) == 0; };
     flow.stallMs = FLOW_STALL_MS;
     ChildResult result = RunChild(flow);
-    if (!result.exited || result.status != 0 || !result.Find(FLOW_SUMMARY))
-        return {0, "not measured: the flow did not finish: " +
-                       (result.error.empty() ? LastLines(result, 2) : result.error)};
-    double peak = result.peakResidentKb / 1024.0;
-    return {peak,
-            std::to_string(static_cast<int>(peak + 0.5)) + " MB (" + result.Find(FLOW_SUMMARY)->text + ")"};
+    FlowRun run;
+    if (!result.exited || result.status != 0 || !result.Find(FLOW_SUMMARY)) {
+        run.text = "not measured: the flow did not finish: " +
+                   (result.error.empty() ? LastLines(result, 2) : result.error);
+        return run;
+    }
+    run.peakMb = result.peakResidentKb / 1024.0;
+    run.text =
+        std::to_string(static_cast<int>(run.peakMb + 0.5)) + " MB (" + result.Find(FLOW_SUMMARY)->text + ")";
+    if (const ChildLine* frames = result.Find(FRAME_TIMES)) {
+        run.frames = frames->text;
+        run.p99Ms = NinetyNinth(frames->text);
+    }
+    return run;
+}
+
+// Every screen of the flow, not only the heaviest moment of a level: the reward screens draw the
+// most (a turning glow, a card over the level, confetti).
+void FlowFrameFigures(Report& report, const FlowRun& flow) {
+    const char* name = "frame.flow 99th percentile";
+    if (flow.p99Ms < 0) {
+        report.Missing(name, FLOW_FRAME_BUDGET_MS, "ms", TargetKind::Budget,
+                       flow.peakMb > 0 ? "the game gave no frame times" : flow.text);
+        return;
+    }
+    Figure budget = MakeFigure(name, flow.p99Ms, FLOW_FRAME_BUDGET_MS, "ms", TargetKind::Budget);
+    budget.note = "the flow's screens in real time";
+    report.Add(budget);
+    report.Add(MakeFigure(name, flow.p99Ms, FLOW_FRAME_GOAL_MS, "ms", TargetKind::Goal));
+    report.Detail("flow frames at " + std::string(SCREEN) + ", " + FLOW_LEVELS +
+                  " levels: " + flow.frames.substr(std::string("frame times: ").size()));
 }
 
 }  // namespace
@@ -319,7 +365,9 @@ void FootprintFigures(Report& report, const BenchOptions& options) {
     std::string drawnProblem = NotPlayed(drawnResult, LevelLines(drawnResult));
     double drawnPeak = drawnProblem.empty() ? drawnResult.peakResidentKb / 1024.0 : 0;
 
-    auto [flowPeak, flowText] = FlowPeak(options);
+    FlowRun flow = PlayFlow(options);
+    const double flowPeak = flow.peakMb;
+    const std::string& flowText = flow.text;
 
     double peak = std::max({fastPeak, drawnPeak, flowPeak});
     Figure budget =
@@ -338,6 +386,7 @@ void FootprintFigures(Report& report, const BenchOptions& options) {
                   levels, summary->text.c_str(), fastPeak, result.endMs / 1000, DRAWN_LEVEL, HEAVIEST_SCENE,
                   drawnText.c_str(), FLOW_LEVELS, flowText.c_str());
     report.Detail(memoryLine);
+    FlowFrameFigures(report, flow);
 }
 
 void FastModeFigures(Report& report, const BenchOptions& options) {

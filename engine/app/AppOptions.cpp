@@ -73,6 +73,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (flag == "--fast") {
             o.fast = true;
+        } else if (flag == "--frame-times") {
+            o.frameTimes = true;
         } else if (flag == "--help" || flag == "-h") {
             o.help = true;
         } else if (auto it = valued.find(flag); it != valued.end()) {
@@ -92,11 +94,13 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
 }
 
 std::string UsageText(const std::string& program) {
-    return "usage: " + program + " [options]\n"
+    return "usage: " + program +
+           " [options]\n"
            "  --headless            draw offscreen, without a window\n"
            "  --fast                fixed 1/60 s frames, as fast as possible\n"
            "  --frames N            stop after N frames\n"
            "  --screenshot PATH     save the last frame as a PNG\n"
+           "  --frame-times         print how long the frames took when the run ends\n"
            "  --seed N              seed for random numbers\n"
            "  --store PATH          preference store file\n"
            "  --device-model TEXT   device model seen by the game\n"

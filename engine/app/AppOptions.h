@@ -4,6 +4,7 @@
 //   --fast                fixed 1/60 s frames as fast as the machine allows
 //   --frames N            stop after N frames
 //   --screenshot PATH     write the last frame (frame N with --frames) to a PNG
+//   --frame-times         print the spread of the frames' times when the run ends
 //   --seed N              seed for the game's random numbers (engine::Random)
 //   --store PATH          the preference store file the game should use
 //   --device-model TEXT   the device model the game sees (e.g. "iPad8,1" for tablet layouts)
@@ -22,6 +23,7 @@ struct AppOptions {
     bool headless = false;
     bool fast = false;
     bool help = false;
+    bool frameTimes = false;
     int frames = 0;  // 0: run until closed
     std::string screenshot;
     std::optional<long long> seed;

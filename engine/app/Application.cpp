@@ -157,6 +157,8 @@ int Application::Run() {
         double delta = _options.fast ? FAST_FRAME : static_cast<double>(now - last) / frequency;
         last = now;
         _world->Frame(delta);
+        if (_options.frameTimes)
+            _frameTimes.Add(static_cast<double>(SDL_GetPerformanceCounter() - now) * 1000 / frequency);
         ++frame;
         // Escape (the Android back button too) is read like any key, so injected presses count.
         bool escape = _escapeQuits && _input->GetKeyDown(Key::Escape);
@@ -171,6 +173,7 @@ int Application::Run() {
     }
 
     // 6. The last frame's picture, then the quit hooks.
+    if (_options.frameTimes) std::cout << _frameTimes.Summary() << std::endl;
     int status = EXIT_OK;
     if (!_options.screenshot.empty() && !_renderer->SaveScreenshot(*_world, _options.screenshot)) status = EXIT_NO_DISPLAY;
     _world->Quit();

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/app/AppOptions.h"
+#include "engine/app/FrameTimes.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -77,6 +78,7 @@ private:
 
     std::string _program;
     AppOptions _options;
+    FrameTimes _frameTimes;  // with --frame-times
     std::vector<std::string> _errors;
     std::unique_ptr<World> _world;
     std::string _firstScene;

@@ -7,14 +7,16 @@ using engine::ParseArguments;
 using Args = std::vector<std::string>;
 
 TEST(AppOptions, EveryFlagIsReadInEitherFormAndUnknownOnesAreKeptForTheGame) {
-    auto parsed = ParseArguments({"--headless", "--fast", "--frames", "120", "--screenshot=out/shot.png", "--seed",
-                                  "-7", "--store", "save.json", "--device-model=iPad8,1", "--language", "zh-Hans",
-                                  "--screen", "768x1024", "--cheat", "3", "--god-mode"});
+    auto parsed =
+        ParseArguments({"--headless", "--fast", "--frames", "120", "--screenshot=out/shot.png", "--seed",
+                        "-7", "--store", "save.json", "--device-model=iPad8,1", "--language", "zh-Hans",
+                        "--screen", "768x1024", "--frame-times", "--cheat", "3", "--god-mode"});
     ASSERT_TRUE(parsed.errors.empty());
     const AppOptions& o = parsed.options;
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.fast);
     EXPECT_FALSE(o.help);
+    EXPECT_TRUE(o.frameTimes);
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.screenshot, "out/shot.png");
     EXPECT_EQ(o.seed, -7);
