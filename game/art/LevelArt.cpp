@@ -244,7 +244,9 @@ void RegisterLevelArt() {
                                    {{0.5f, 0}, PPU});
     SpriteLibrary::RegisterPainted(ArtName::TABLE, PxInt(TABLE_WIDTH), PxInt(TABLE_HEIGHT) + 10, PaintTable,
                                    {{0.5f, 1}, PPU});
-    SpriteLibrary::RegisterPainted(ArtName::BOKEH, PxInt(BOKEH_SIZE), PxInt(BOKEH_SIZE), PaintBokeh, round);
+    SpriteOptions soft = round;
+    soft.detail = 0.5f;  // wholly blurred: a texture of half the size looks the same
+    SpriteLibrary::RegisterPainted(ArtName::BOKEH, PxInt(BOKEH_SIZE), PxInt(BOKEH_SIZE), PaintBokeh, soft);
     SpriteLibrary::RegisterPainted(ArtName::GEM, PxInt(GEM_SIZE) + 12, PxInt(GEM_SIZE) + 12, PaintGem, round);
 }
 
