@@ -299,10 +299,10 @@ void RunImage::BlendInto(SDL_Surface* target, int x, int y, const SDL_Rect& clip
 
 namespace {
 
-// a and b mixed, w / 256 of b, in every channel.
 // Fraction bits of the fixed-point source coordinates of a turned draw.
 constexpr int FIXED_BITS = 16;
 
+// a and b mixed, w / 256 of b, in every channel.
 std::uint32_t Lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
     constexpr std::uint32_t M = 0x00FF00FF;
     std::uint32_t iw = 256 - w;
