@@ -32,6 +32,7 @@ bool ProfileHeaviestFrame(const BenchOptions& options);
 
 void PhysicsFigures(Report& report, const BenchOptions& options);
 void HeaviestFrameFigures(Report& report, const BenchOptions& options);
+void RewardFrameFigures(Report& report, const BenchOptions& options);
 void LiquidFigures(Report& report, const BenchOptions& options);
 void StartupFigures(Report& report, const BenchOptions& options);
 void FootprintFigures(Report& report, const BenchOptions& options);

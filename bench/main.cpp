@@ -122,7 +122,10 @@ int main(int argc, char** argv) {
     bench::Report report;
     bench::Stopwatch total;
     if (options.Wants("physics")) bench::PhysicsFigures(report, options);
-    if (options.Wants("frame")) bench::HeaviestFrameFigures(report, options);
+    if (options.Wants("frame")) {
+        bench::HeaviestFrameFigures(report, options);
+        bench::RewardFrameFigures(report, options);
+    }
     if (options.Wants("liquid")) bench::LiquidFigures(report, options);
     if (options.Wants("startup")) bench::StartupFigures(report, options);
     if (options.Wants("footprint")) bench::FootprintFigures(report, options);
