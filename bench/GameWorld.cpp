@@ -1,9 +1,12 @@
 #include "GameWorld.h"
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "Scripts/Constants/AutoCreating/SceneName.h"
 #include "art/GameArt.h"
+#include "autoplay/SoloLevel.h"
 #include "engine/app/AppOptions.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/bridge/NativeMessagePump.h"
@@ -49,4 +52,13 @@ GameWorld::GameWorld(const std::string& storePath, int width, int height) {
     MainManager::CreateSelf(world);
     RegisterAllScenes(world);
     _open = true;
+}
+
+std::string GameWorld::ScratchStore(const std::string& scratchDir, const std::string& name, int index) {
+    return (std::filesystem::path(scratchDir) / (name + "-" + std::to_string(index) + ".json")).string();
+}
+
+void GameWorld::StartLevel(int level, const std::string& scene) {
+    SoloLevel::PrepareFreshAttempt(level, scene);
+    world.LoadSceneNow(std::string(SceneName::UIMAIN));
 }

@@ -26,7 +26,12 @@ class GameWorld {
 public:
     GameWorld(const std::string& storePath, int width, int height);
 
+    // A save file of its own in the bench's scratch folder: "<scratch>/<name>-<index>.json".
+    static std::string ScratchStore(const std::string& scratchDir, const std::string& name, int index);
+
     bool Open() const { return _open; }
+    // A fresh attempt at `level` in the level scene `scene`, and the main scene loaded to play it.
+    void StartLevel(int level, const std::string& scene);
     engine::Input& Input() { return *_input; }
     // Real time the renderer took to draw the last frame, in milliseconds.
     double LastRenderMs() const {

@@ -9,7 +9,6 @@
 // figure is taken over the frames with the most drop bodies awake.
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,7 +16,6 @@
 
 #include "Bench.h"
 #include "GameWorld.h"
-#include "Scripts/Constants/AutoCreating/SceneName.h"
 #include "autoplay/SoloLevel.h"
 #include "autoplay/TouchHands.h"
 #include "autoplay/TouchTargets.h"
@@ -102,14 +100,12 @@ struct Round {
 Round PlayRound(const BenchOptions& options, int level, int index) {
     Round round;
     round.level = level;
-    auto file = std::filesystem::path(options.scratchDir) / ("heaviest-" + std::to_string(index) + ".json");
-    GameWorld game(file.string(), 1080, 1920);
+    GameWorld game(GameWorld::ScratchStore(options.scratchDir, "heaviest", index), 1080, 1920);
     if (!game.Open()) {
         round.missing = "no headless renderer";
         return round;
     }
-    SoloLevel::PrepareFreshAttempt(level, SCENE);
-    game.world.LoadSceneNow(std::string(SceneName::UIMAIN));
+    game.StartLevel(level, SCENE);
 
     // Every frame drawn and timed from the level's start, both gates held, until the attempt fails by
     // overflow (or the drops stop adding up).

@@ -8,14 +8,11 @@
 // median of the rounds', which a busy shared machine moves much less than one real-time run.
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Bench.h"
 #include "GameWorld.h"
-#include "Scripts/Constants/AutoCreating/SceneName.h"
-#include "autoplay/SoloLevel.h"
 #include "engine/core/World.h"
 #include "engine/ui/UIButton.h"
 #include "rewards/RouletteWidget.h"
@@ -50,14 +47,12 @@ void Tap(engine::GameObject& button) {
 
 Round PlayRound(const BenchOptions& options, int index) {
     Round round;
-    auto file = std::filesystem::path(options.scratchDir) / ("reward-" + std::to_string(index) + ".json");
-    GameWorld game(file.string(), 1080, 1920);
+    GameWorld game(GameWorld::ScratchStore(options.scratchDir, "reward", index), 1080, 1920);
     if (!game.Open()) {
         round.missing = "no headless renderer";
         return round;
     }
-    SoloLevel::PrepareFreshAttempt(LEVEL, SCENE);
-    game.world.LoadSceneNow(std::string(SceneName::UIMAIN));
+    game.StartLevel(LEVEL, SCENE);
     game.world.RunSeconds(SETTLE_SECONDS, FRAME);
     UIRoulette* roulette = game.world.FindObjectOfType<UIRoulette>(true);
     if (!UIController::Exists() || !roulette || !roulette->buttonSpin || !roulette->rouletteWidget) {
