@@ -29,6 +29,7 @@ bool ProfileTarget(const BenchOptions& options);
 bool ProfilePhysics(const std::string& workload, const BenchOptions& options);
 bool ProfileLiquid(const BenchOptions& options);
 bool ProfileHeaviestFrame(const BenchOptions& options);
+bool ProfileRewardFrame(const BenchOptions& options);
 
 void PhysicsFigures(Report& report, const BenchOptions& options);
 void HeaviestFrameFigures(Report& report, const BenchOptions& options);

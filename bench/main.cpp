@@ -27,7 +27,7 @@ void Usage() {
                  "  --profile WHAT  runs one workload for a profiler and prints nothing else:\n"
                  "            physics:KIND:DROPS:PHASE (KIND engine, box2d-defaults, matched, or\n"
                  "            engine-idle: the engine with handlers that do nothing; PHASE pile or\n"
-                 "            fall), frame, liquid; physics:cell:DROPS:PHASE instead prints the\n"
+                 "            fall), frame, reward, liquid; physics:cell:DROPS:PHASE instead prints the\n"
                  "            table's engine / matched for that count and phase, four times over\n"
                  "  --split   with a physics --profile: print one line of medians over its worlds,\n"
                  "            the step, all but the drop solver, drops in and out, events (ms)\n";
