@@ -28,8 +28,6 @@ bool ProfileTarget(const BenchOptions& options);
 // figures step them. With options.split, one line of medians over the ten for bench/compare.sh.
 bool ProfilePhysics(const std::string& workload, const BenchOptions& options);
 bool ProfileLiquid(const BenchOptions& options);
-bool ProfileHeaviestFrame(const BenchOptions& options);
-bool ProfileRewardFrame(const BenchOptions& options);
 
 void PhysicsFigures(Report& report, const BenchOptions& options);
 void HeaviestFrameFigures(Report& report, const BenchOptions& options);

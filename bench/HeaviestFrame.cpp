@@ -225,10 +225,4 @@ void HeaviestFrameFigures(Report& report, const BenchOptions& options) {
     report.Detail(line);
 }
 
-bool ProfileHeaviestFrame(const BenchOptions& options) {
-    Report unused;
-    HeaviestFrameFigures(unused, options);
-    return unused.Figures().empty() || unused.Figures().front().missing.empty();
-}
-
 }  // namespace bench

@@ -113,10 +113,4 @@ void RewardFrameFigures(Report& report, const BenchOptions& options) {
     report.Detail(line);
 }
 
-bool ProfileRewardFrame(const BenchOptions& options) {
-    Report unused;
-    RewardFrameFigures(unused, options);
-    return unused.Figures().empty() || unused.Figures().front().missing.empty();
-}
-
 }  // namespace bench
