@@ -148,11 +148,13 @@ Texture* Sprite::PrepareFor(RenderDevice& device, float wantedScale) const {
     return texture;
 }
 
-// The base's texture; the overlays' are made with it, at the density they are drawn at.
+// The base's texture. Prepared ahead, the overlays' are made with it, at the density they will be
+// drawn at; a draw asks for them itself as it lays them over.
 Texture* Sprite::LayeredTextureFor(RenderDevice& device, float wantedScale) const {
-    for (const Overlay& overlay : _overlays)
-        overlay.sprite->TextureFor(device,
-                                   wantedScale * overlay.at.width / std::max(overlay.sprite->_size.x, 1.0f));
+    if (State().preparing)
+        for (const Overlay& overlay : _overlays)
+            overlay.sprite->TextureFor(
+                device, wantedScale * overlay.at.width / std::max(overlay.sprite->_size.x, 1.0f));
     return _base->TextureFor(device, wantedScale);
 }
 
