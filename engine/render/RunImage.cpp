@@ -301,6 +301,8 @@ namespace {
 
 // Fraction bits of the fixed-point source coordinates of a turned draw.
 constexpr int FIXED_BITS = 16;
+// Half rows sampled at a time by a halved turned draw.
+constexpr int HALVED_BAND = 32;
 
 // a and b mixed, w / 256 of b, in every channel.
 std::uint32_t Lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
@@ -444,24 +446,70 @@ void RunImage::BlendScaledInto(SDL_Surface* target, int cx0, int cy0, int cx1, i
     }
 }
 
-void RunImage::BlendDoubledInto(SDL_Surface* target, int x, int y, const SDL_Rect& clip, std::uint8_t alpha) const {
-    if (!target || alpha == 0 || _width == 0) return;
-    int cx0 = std::max({clip.x, 0, x}), cx1 = std::min({clip.x + clip.w, target->w, x + 2 * _width});
-    int cy0 = std::max({clip.y, 0, y}), cy1 = std::min({clip.y + clip.h, target->h, y + 2 * _height});
+namespace {
+
+// Premultiplied pixels, width × height, at twice their size with the top-left corner at (x, y).
+void BlendDoubled(const std::uint32_t* pixels, int width, int height, SDL_Surface* target, int x, int y,
+                  const SDL_Rect& clip, std::uint8_t alpha) {
+    if (!target || alpha == 0 || width == 0) return;
+    int cx0 = std::max({clip.x, 0, x}), cx1 = std::min({clip.x + clip.w, target->w, x + 2 * width});
+    int cy0 = std::max({clip.y, 0, y}), cy1 = std::min({clip.y + clip.h, target->h, y + 2 * height});
     if (cx1 <= cx0 || cy1 <= cy0) return;
     // Scratch rows kept between calls: the liquid doubles a score of tiles every frame.
     static thread_local std::vector<std::uint32_t> half, full;
-    half.resize(static_cast<std::size_t>(_width) + 2);
-    full.resize(static_cast<std::size_t>(2 * _width));
+    half.resize(static_cast<std::size_t>(width) + 2);
+    full.resize(static_cast<std::size_t>(2 * width));
     for (int ty = cy0; ty < cy1; ++ty) {
         int oy = ty - y, sy = oy / 2;
-        int near = oy % 2 == 0 ? std::max(sy - 1, 0) : std::min(sy + 1, _height - 1);
-        QuarterRow(_pixels.data() + static_cast<std::size_t>(sy) * _width,
-                   _pixels.data() + static_cast<std::size_t>(near) * _width, half.data() + 1, _width);
-        half.front() = half[1], half.back() = half[_width];
-        DoubleRow(half.data() + 1, full.data(), _width);
+        int near = oy % 2 == 0 ? std::max(sy - 1, 0) : std::min(sy + 1, height - 1);
+        QuarterRow(pixels + static_cast<std::size_t>(sy) * width,
+                   pixels + static_cast<std::size_t>(near) * width, half.data() + 1, width);
+        half.front() = half[1], half.back() = half[width];
+        DoubleRow(half.data() + 1, full.data(), width);
         auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + ty * target->pitch);
         OverRow(full.data() + (cx0 - x), dst + cx0, cx1 - cx0, alpha);
+    }
+}
+
+}  // namespace
+
+void RunImage::BlendDoubledInto(SDL_Surface* target, int x, int y, const SDL_Rect& clip,
+                                std::uint8_t alpha) const {
+    BlendDoubled(_pixels.data(), _width, _height, target, x, y, clip, alpha);
+}
+
+void RunImage::BlendMappedHalvedInto(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& src,
+                                     const Mapping& map, std::uint32_t rgb, std::uint8_t alpha) const {
+    if (!target || alpha == 0) return;
+    int cx0 = std::max(clip.x, 0), cx1 = std::min(clip.x + clip.w, target->w);
+    int cy0 = std::max(clip.y, 0), cy1 = std::min(clip.y + clip.h, target->h);
+    if (cx1 <= cx0 || cy1 <= cy0) return;
+    // The half grid starts a pixel before the clip, so that every pixel inside it is doubled from
+    // samples on both sides; its pixel (i, j) shows the target's point (x0 + 2i + 1, y0 + 2j + 1).
+    int x0 = cx0 - 1, y0 = cy0 - 1;
+    int width = (cx1 - x0 + 1) / 2 + 1, height = (cy1 - y0 + 1) / 2 + 1;
+    Mapping half;
+    half.xx = 2 * map.xx, half.yx = 2 * map.yx, half.xy = 2 * map.xy, half.yy = 2 * map.yy;
+    half.x0 = map.x0 + map.xx * x0 + map.yx * y0;
+    half.y0 = map.y0 + map.xy * x0 + map.yy * y0;
+    // In bands of half rows, each sampled with the rows on either side that its doubling leans on:
+    // a band stays in the cache between its sampling and its doubling, and a glow the size of the
+    // screen needs no scratch image of its own size.
+    static thread_local std::vector<std::uint32_t> samples;
+    for (int j0 = 0; j0 < height; j0 += HALVED_BAND) {
+        int j1 = std::min(j0 + HALVED_BAND, height);
+        int b0 = std::max(j0 - 1, 0), b1 = std::min(j1 + 1, height);
+        samples.assign(static_cast<std::size_t>(width) * (b1 - b0), 0);
+        SDL_Surface* band = Wrap(samples.data(), width, b1 - b0);
+        if (!band) return;
+        Mapping rows = half;
+        rows.x0 += half.yx * b0, rows.y0 += half.yy * b0;
+        BlendMappedInto(band, {0, 0, width, b1 - b0}, src, rows, rgb, 255);
+        SDL_FreeSurface(band);
+        int ty0 = std::max(cy0, y0 + 2 * j0), ty1 = std::min(cy1, y0 + 2 * j1);
+        if (ty1 > ty0)
+            BlendDoubled(samples.data(), width, b1 - b0, target, x0, y0 + 2 * b0,
+                         {cx0, ty0, cx1 - cx0, ty1 - ty0}, alpha);
     }
 }
 

@@ -58,6 +58,11 @@ public:
     // inside `clip`. No copy is made: a wheel turning every frame is drawn straight from its image.
     void BlendMappedInto(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& src, const Mapping& map,
                          std::uint32_t rgb, std::uint8_t alpha) const;
+    // The same sampled at every other pixel of the target and doubled into it as BlendDoubledInto
+    // doubles: a quarter of the samples, for soft art drawn well above its own size, whose samples a
+    // pixel apart differ little. The doubling softens it by a little more than a pixel.
+    void BlendMappedHalvedInto(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& src,
+                               const Mapping& map, std::uint32_t rgb, std::uint8_t alpha) const;
 
     // `rect` of an ARGB8888 surface (clipped to it) under one colour: replaced when opaque,
     // blended otherwise. A plain loop, which runs at about twice the speed of SDL_FillRect.

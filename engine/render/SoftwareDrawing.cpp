@@ -13,6 +13,12 @@ namespace {
 // nearly its own size is blended at exactly its size (SDL's fast path) instead of resampled.
 bool Near(float drawn, int own) { return std::fabs(drawn - own) <= std::max(2.0f, 0.01f * own); }
 
+// A turned draw of soft art taking at most this many texels a pixel (painted at half detail, its
+// paint scale rounded up by up to a third of an octave) is sampled at half resolution, when at least
+// this many pixels wide and high: a small one is not worth its scratch image.
+constexpr float HALVED_DENSITY = 0.65f;
+constexpr int HALVED_LEAST = 32;
+
 // A straight-alpha ARGB colour times a draw's tint.
 SDL_Color Tinted(std::uint32_t argb, SDL_Color tint) {
     auto times = [&](int shift, std::uint8_t by) {
@@ -122,7 +128,14 @@ bool RenderDevice::BlendTurned(const Texture& texture, const SDL_Rect& src, Vec2
     std::uint32_t rgb =
         static_cast<std::uint32_t>(tint.r) << 16 | static_cast<std::uint32_t>(tint.g) << 8 | tint.b;
     SDL_RenderFlush(_renderer);
-    texture.Image()->BlendMappedInto(_target, clip, src, map, rgb, tint.a);
+    // Soft art drawn well above its texture's density (a glow turning behind a prize) loses nothing
+    // to samples taken every other pixel and doubled, and costs a quarter of the samples.
+    bool magnified = texture.Soft() && std::hypot(map.xx, map.xy) <= HALVED_DENSITY &&
+                     std::hypot(map.yx, map.yy) <= HALVED_DENSITY;
+    if (magnified && clip.w >= HALVED_LEAST && clip.h >= HALVED_LEAST)
+        texture.Image()->BlendMappedHalvedInto(_target, clip, src, map, rgb, tint.a);
+    else
+        texture.Image()->BlendMappedInto(_target, clip, src, map, rgb, tint.a);
     return true;
 }
 

@@ -131,6 +131,7 @@ Texture* Sprite::TextureFor(RenderDevice& device, float wantedScale) const {
         int width = 0, height = 0;
         std::vector<std::uint32_t> pixels = Paint(scale, width, height);
         KeepTexture(device.CreateTexture(std::move(pixels), width, height));
+        if (_texture) _texture->SetSoft(_options.detail < 1);
         _textureScale = static_cast<float>(width) / _size.x;
     } else {
         if (_loaded.empty() && !LoadPixels(_file, _loaded, _loadedWidth, _loadedHeight)) return nullptr;

@@ -41,6 +41,11 @@ public:
     std::uint64_t Serial() const { return _serial; }
     std::uint32_t Version() const { return _version; }
 
+    // Painted at less than the density it is drawn at (a glow, rays): it has no detail a pixel
+    // wide, so a device may sample it more coarsely than it draws.
+    bool Soft() const { return _soft; }
+    void SetSoft(bool soft) { _soft = soft; }
+
     // --- engine use ---
     SDL_Texture* Native() const { return IsValid() ? _texture : nullptr; }
     // Whether this texture was made by the device that owns `owner`.
@@ -74,6 +79,7 @@ private:
     std::uint64_t _serial;
     std::uint32_t _version = 0;
     bool _keepImage = false;
+    bool _soft = false;
     std::shared_ptr<const RunImage> _image;
     std::shared_ptr<RunImage> _written;  // the image UpdatePixels made, while it is _image
 };

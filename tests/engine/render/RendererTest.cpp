@@ -456,12 +456,21 @@ TEST(Renderer, SoftArtIsPaintedAtItsShareOfTheDrawnDensity) {
     soft.detail = 0.5f;
     SpriteLibrary::RegisterPainted(
         "glow", 40, 40, [](Canvas& c) { c.Clear(YELLOW); }, soft);
-    w.world.CreateObject("glow").AddComponent<SpriteRenderer>("glow");
+    GameObject& glow = w.world.CreateObject("glow");
+    glow.AddComponent<SpriteRenderer>("glow");
     w.Frame();
     EXPECT_FLOAT_EQ(SpriteLibrary::Get("glow")->TextureScale(), 0.5f);
     EXPECT_EQ(SpriteLibrary::TextureBytes(), 20u * 20 * 4);
     for (Vec2 p : {Vec2{0, 0}, Vec2{-1.8f, 1.8f}, Vec2{1.8f, -1.8f}})
         EXPECT_TRUE(Near(w.World(p.x, p.y), YELLOW));
+    // Turned, it is sampled every other pixel and doubled: a diamond 2.8 units from its centre
+    // to each corner, in place.
+    glow.SetRotation(45);
+    w.Frame();
+    for (Vec2 p : {Vec2{0, 0}, Vec2{2.1f, 0}, Vec2{0, -2.1f}, Vec2{-1.2f, 1.2f}})
+        EXPECT_TRUE(Near(w.World(p.x, p.y), YELLOW)) << p.x << "," << p.y;
+    for (Vec2 p : {Vec2{1.8f, 1.8f}, Vec2{-1.8f, -1.8f}, Vec2{3.1f, 0}})
+        EXPECT_TRUE(Near(w.World(p.x, p.y), BACKGROUND)) << p.x << "," << p.y;
 }
 
 // Over the budget, textures not drawn for a couple of seconds go, least recently drawn first, and

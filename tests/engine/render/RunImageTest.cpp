@@ -153,6 +153,49 @@ TEST(RunImage, TurnedBlendSamplesEachPixelWhereTheMappingPoints) {
     }
 }
 
+// Soft art magnified and turned, sampled every other pixel and doubled: each pixel within a few
+// levels of the full sampling (a grid off by a pixel is off by 11–17, one a column short by 6),
+// nothing outside the clip touched. Its 40 half rows are sampled in two bands.
+TEST(RunImage, HalvedTurnedBlendKeepsSoftArtWhereTheFullOnePutsIt) {
+    constexpr int N = 40;
+    std::vector<std::uint32_t> argb(N * N);
+    for (int y = 0; y < N; ++y)
+        for (int x = 0; x < N; ++x) {  // soft rings, clear beyond the outer one, the colour shifting
+            float d = std::min(1.0f, std::hypot(x - 19.5f, y - 19.5f) / 19.5f);
+            int a = static_cast<int>(std::lround(127.5f * (1 + std::cos(d * 3 * 3.14159265f))));
+            argb[y * N + x] = Argb(a, 40 + 5 * x, 240 - 5 * y, 128);
+        }
+    RunImage image(argb, N, N);
+    const SDL_Rect clip{5, 7, 83, 76};
+    struct Case {
+        float degrees, scale;
+    };
+    for (Case c : {Case{30, 2.5f}, Case{200, 1.6f}, Case{-75, 3}}) {
+        const float r = c.degrees * 3.14159265f / 180, k = 1 / c.scale;
+        RunImage::Mapping map;
+        map.xx = std::cos(r) * k, map.yx = std::sin(r) * k, map.xy = -std::sin(r) * k,
+        map.yy = std::cos(r) * k;
+        map.x0 = N / 2.0f - (map.xx + map.yx) * 48, map.y0 = N / 2.0f - (map.xy + map.yy) * 48;
+        Target full(96, 96, Argb(255, 60, 70, 80)), halved(96, 96, Argb(255, 60, 70, 80));
+        image.BlendMappedInto(full.surface, clip, {0, 0, N, N}, map, 0xFFC0FF, 200);
+        image.BlendMappedHalvedInto(halved.surface, clip, {0, 0, N, N}, map, 0xFFC0FF, 200);
+        int worst = 0;
+        for (int y = 0; y < 96; ++y)
+            for (int x = 0; x < 96; ++x)
+                for (int shift : {16, 8, 0})
+                    worst = std::max(
+                        worst, std::abs(Channel(full.At(x, y), shift) - Channel(halved.At(x, y), shift)));
+        EXPECT_LE(worst, 5) << c.degrees << " degrees at " << c.scale;
+        for (int y = 0; y < 96; ++y)
+            for (int x = 0; x < 96; ++x) {
+                bool inside = x >= clip.x && x < clip.x + clip.w && y >= clip.y && y < clip.y + clip.h;
+                if (!inside) {
+                    ASSERT_EQ(halved.At(x, y), Argb(255, 60, 70, 80)) << x << "," << y;
+                }
+            }
+    }
+}
+
 TEST(RunImage, RewritingFromRgbaMatchesMakingFromArgb) {
     // Two rows of 11 pixels, 13 apart (a pitch wider than the image), so the four-at-a-time path
     // and the tail both run, and every kind of alpha.
