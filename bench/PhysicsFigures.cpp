@@ -217,8 +217,9 @@ void PhysicsFigures(Report& report, const BenchOptions& options) {
             layout.phase = phase;
             layout.count = count;
             layout.material = material;
-            // The largest count costs the most per round; it gets fewer.
-            int rounds = options.Rounds(count >= 2000 ? 3 : 5);
+            // The largest count costs the most per round; it gets fewer. The figures are the goal
+            // count's: it gets more, so that a slow moment of a shared host moves their medians less.
+            int rounds = options.Rounds(count >= 2000 ? 3 : count == GOAL_COUNT ? 11 : 5);
             Cell cell = MeasureCell(layout, rounds);
             const Series& e = cell.byKind[PileWorldKind::Engine];
             const Series& d = cell.byKind[PileWorldKind::Defaults];

@@ -478,6 +478,21 @@ void RunImage::BlendDoubledInto(SDL_Surface* target, int x, int y, const SDL_Rec
     BlendDoubled(_pixels.data(), _width, _height, target, x, y, clip, alpha);
 }
 
+RunImage RunImage::Turned(const SDL_Rect& box, const SDL_Rect& src, const Mapping& map,
+                          std::uint32_t rgb) const {
+    int width = std::max(box.w, 1), height = std::max(box.h, 1);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height, 0);
+    // The box's pixel (i, j) is the target's (box.x + i, box.y + j).
+    Mapping shifted = map;
+    shifted.x0 += map.xx * box.x + map.yx * box.y;
+    shifted.y0 += map.xy * box.x + map.yy * box.y;
+    if (SDL_Surface* surface = Wrap(pixels.data(), width, height)) {
+        BlendMappedInto(surface, {0, 0, width, height}, src, shifted, rgb, 255);
+        SDL_FreeSurface(surface);
+    }
+    return RunImage(std::move(pixels), width, height, Premultiply{});
+}
+
 void RunImage::BlendMappedHalvedInto(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& src,
                                      const Mapping& map, std::uint32_t rgb, std::uint8_t alpha) const {
     if (!target || alpha == 0) return;

@@ -58,6 +58,9 @@ public:
     // inside `clip`. No copy is made: a wheel turning every frame is drawn straight from its image.
     void BlendMappedInto(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& src, const Mapping& map,
                          std::uint32_t rgb, std::uint8_t alpha) const;
+    // The part `src` as BlendMappedInto draws it into `box` of a clear target, as an image of the
+    // box's size: a turned draw that holds still is kept so.
+    RunImage Turned(const SDL_Rect& box, const SDL_Rect& src, const Mapping& map, std::uint32_t rgb) const;
     // The same sampled at every other pixel of the target and doubled into it as BlendDoubledInto
     // doubles: a quarter of the samples, for soft art drawn well above its own size, whose samples a
     // pixel apart differ little. The doubling softens it by a little more than a pixel.

@@ -1,5 +1,6 @@
 #include "engine/render/ScaledCopies.h"
 
+#include <iterator>
 #include <utility>
 
 namespace engine {
@@ -16,6 +17,13 @@ constexpr long KEEP_UNUSED_FRAMES = 2;
 constexpr long STEADY_FRAMES = 3;
 // About three full 1080 x 1920 screens.
 constexpr std::size_t BYTE_LIMIT = 24u << 20;
+// Of them, turned copies: a turning sprite holds still at one angle after another (a wheel's
+// highlight slowing from prize to prize), and each copy would stay for KEEP_FRAMES.
+constexpr std::size_t TURNED_BYTE_LIMIT = 2u << 20;
+
+bool Turned(const ScaledCopies::Key& key) {
+    return key.turn != ScaledCopies::Key{}.turn;
+}
 
 }  // namespace
 
@@ -42,7 +50,14 @@ const RunImage& ScaledCopies::Add(const Key& key, RunImage image) {
     copy = Copy{std::make_unique<RunImage>(std::move(image)), _frame, _frame};
     copy.bytes = copy.image->Bytes();
     _bytes += copy.bytes;
-    while (_bytes > BYTE_LIMIT && _copies.size() > 1) DropOldest(key);
+    if (Turned(key)) {
+        _turnedBytes += copy.bytes;
+        DropOtherAngles(key);
+        while (_turnedBytes > TURNED_BYTE_LIMIT && DropOldest(key, true)) {
+        }
+    }
+    while (_bytes > BYTE_LIMIT && DropOldest(key, false)) {
+    }
     return *copy.image;
 }
 
@@ -53,22 +68,42 @@ void ScaledCopies::EndFrame() {
         const Copy& copy = it->second;
         long keep = copy.lastUsed > copy.made ? KEEP_FRAMES : KEEP_UNUSED_FRAMES;
         if (_frame - copy.lastUsed > keep) {
-            _bytes -= it->second.bytes;
-            it = _copies.erase(it);
+            it = Erase(it);
         } else {
             ++it;
         }
     }
 }
 
-void ScaledCopies::DropOldest(const Key& keep) {
+// The same part turned otherwise and not drawn in this frame or the last: the sprite has moved on
+// from it. Copies of one part drawn at several places at once stay.
+void ScaledCopies::DropOtherAngles(const Key& key) {
+    for (auto it = _copies.begin(); it != _copies.end();) {
+        const Key& other = it->first;
+        bool samePart = other.serial == key.serial && other.version == key.version &&
+                        other.srcX == key.srcX && other.srcY == key.srcY && other.srcW == key.srcW &&
+                        other.srcH == key.srcH;
+        bool stale = it->second.lastUsed < _frame - 1;
+        it = samePart && stale && Turned(other) && other.Tie() != key.Tie() ? Erase(it) : std::next(it);
+    }
+}
+
+bool ScaledCopies::DropOldest(const Key& keep, bool turnedOnly) {
     auto oldest = _copies.end();
-    for (auto it = _copies.begin(); it != _copies.end(); ++it)
-        if (it->first.Tie() != keep.Tie() && (oldest == _copies.end() || it->second.lastUsed < oldest->second.lastUsed))
-            oldest = it;
-    if (oldest == _copies.end()) return;
-    _bytes -= oldest->second.bytes;
-    _copies.erase(oldest);
+    for (auto it = _copies.begin(); it != _copies.end(); ++it) {
+        if (it->first.Tie() == keep.Tie() || (turnedOnly && !Turned(it->first))) continue;
+        if (oldest == _copies.end() || it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+    }
+    if (oldest == _copies.end()) return false;
+    Erase(oldest);
+    return true;
+}
+
+std::map<ScaledCopies::Key, ScaledCopies::Copy>::iterator ScaledCopies::Erase(
+    std::map<Key, Copy>::iterator it) {
+    _bytes -= it->second.bytes;
+    if (Turned(it->first)) _turnedBytes -= it->second.bytes;
+    return _copies.erase(it);
 }
 
 }  // namespace engine

@@ -4,7 +4,8 @@
 // generic per-pixel path, which also allocates a scratch image, every frame. Sprites are mostly
 // drawn the same way frame after frame, so this keeps each such draw's image, made at the size it
 // is drawn once it has come the same for a few frames in a row, and the device blends that at its
-// own size.
+// own size. A turned sprite that holds still is kept the same way, turned.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -19,6 +20,8 @@ class ScaledCopies {
 public:
     // What a copy is made from and how: the source's identity and version, the part used, the
     // drawn size, the flips and the colour multiplied in (0xRRGGBB; alpha stays the draw's own).
+    // A turned draw's copy is also keyed by its place on the target and the mapping's bits (zero
+    // for the others): one that holds still is drawn from it, one that moves is never kept.
     struct Key {
         std::uint64_t serial = 0;
         std::uint32_t version = 0;
@@ -26,7 +29,10 @@ public:
         int width = 0, height = 0;
         int flip = 0;
         std::uint32_t rgb = 0xFFFFFF;
-        auto Tie() const { return std::tie(serial, version, srcX, srcY, srcW, srcH, width, height, flip, rgb); }
+        std::array<std::uint32_t, 8> turn{};
+        auto Tie() const {
+            return std::tie(serial, version, srcX, srcY, srcW, srcH, width, height, flip, rgb, turn);
+        }
         bool operator<(const Key& o) const { return Tie() < o.Tie(); }
     };
 
@@ -40,7 +46,7 @@ public:
     const RunImage& Add(const Key& key, RunImage image);
     // Once per drawn frame: forgets copies not drawn for a while, and the oldest beyond the limit.
     void EndFrame();
-    void Clear() { _copies.clear(), _asked.clear(), _bytes = 0; }
+    void Clear() { _copies.clear(), _asked.clear(), _bytes = 0, _turnedBytes = 0; }
     std::size_t Count() const { return _copies.size(); }
     std::size_t Bytes() const { return _bytes; }
 
@@ -51,8 +57,11 @@ private:
         long made = 0;
         std::size_t bytes = 0;  // as counted when made
     };
-    // Drops the copy drawn longest ago, never `keep`.
-    void DropOldest(const Key& keep);
+    // Drops the copy drawn longest ago (of the turned ones only, when asked), never `keep`; false
+    // when there was none.
+    bool DropOldest(const Key& keep, bool turnedOnly);
+    std::map<Key, Copy>::iterator Erase(std::map<Key, Copy>::iterator it);
+    void DropOtherAngles(const Key& key);
 
     std::map<Key, Copy> _copies;
     struct Ask {
@@ -61,6 +70,7 @@ private:
     };
     std::map<Key, Ask> _asked;  // copies not kept
     std::size_t _bytes = 0;
+    std::size_t _turnedBytes = 0;  // of them, the turned draws' copies
     long _frame = 0;
 };
 

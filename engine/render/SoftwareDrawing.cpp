@@ -1,6 +1,7 @@
 // The parts of the device that only drawing in software uses: draws placed on whole pixels, the
 // engine's own blending into a surface it owns (RunImage), and whole-pixel fills.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/render/RenderDevice.h"
@@ -132,10 +133,26 @@ bool RenderDevice::BlendTurned(const Texture& texture, const SDL_Rect& src, Vec2
     // to samples taken every other pixel and doubled, and costs a quarter of the samples.
     bool magnified = texture.Soft() && std::hypot(map.xx, map.xy) <= HALVED_DENSITY &&
                      std::hypot(map.yx, map.yy) <= HALVED_DENSITY;
-    if (magnified && clip.w >= HALVED_LEAST && clip.h >= HALVED_LEAST)
-        texture.Image()->BlendMappedHalvedInto(_target, clip, src, map, rgb, tint.a);
+    const RunImage& image = *texture.Image();
+    if (magnified && clip.w >= HALVED_LEAST && clip.h >= HALVED_LEAST) {
+        image.BlendMappedHalvedInto(_target, clip, src, map, rgb, tint.a);
+        return true;
+    }
+    // A turned sprite that holds still (a wheel's highlight on the prize, a stopped pointer) is drawn
+    // from a copy once it has come the same for a few frames: blending skips its clear pixels and
+    // copies its opaque ones, where sampling reads four texels for each.
+    ScaledCopies::Key key{
+        texture.Serial(), texture.Version(), src.x, src.y, src.w, src.h, clip.w, clip.h, 0, rgb};
+    key.turn = {std::bit_cast<std::uint32_t>(map.x0), std::bit_cast<std::uint32_t>(map.y0),
+                std::bit_cast<std::uint32_t>(map.xx), std::bit_cast<std::uint32_t>(map.xy),
+                std::bit_cast<std::uint32_t>(map.yx), std::bit_cast<std::uint32_t>(map.yy),
+                static_cast<std::uint32_t>(clip.x),   static_cast<std::uint32_t>(clip.y)};
+    const RunImage* copy = _copies.Find(key);
+    if (!copy && _copies.AskedBefore(key)) copy = &_copies.Add(key, image.Turned(clip, src, map, rgb));
+    if (copy)
+        copy->BlendInto(_target, clip.x, clip.y, clip, tint.a);
     else
-        texture.Image()->BlendMappedInto(_target, clip, src, map, rgb, tint.a);
+        image.BlendMappedInto(_target, clip, src, map, rgb, tint.a);
     return true;
 }
 

@@ -198,7 +198,8 @@ TEST(Renderer, StretchedPartsOfOneColourAreFilledTintedAndKeepNoCopy) {
 }
 
 // A sprite turned to any angle is sampled straight from its image: its halves land where the turn
-// puts them, flips and tint included, and nothing is drawn beyond its edges.
+// puts them, flips and tint included, and nothing is drawn beyond its edges. Held still, from the
+// third frame it is drawn from a kept copy, the same to a level.
 TEST(Renderer, ATurnedSpriteShowsEachPartWhereTheTurnPutsIt) {
     World10 w;
     SpriteRenderer& sprite = w.Halves();
@@ -223,6 +224,16 @@ TEST(Renderer, ATurnedSpriteShowsEachPartWhereTheTurnPutsIt) {
         EXPECT_TRUE(Near(w.World(c.red.x, c.red.y), Color{0.5f, 0, 0.5f}));  // half-clear over blue
         EXPECT_TRUE(Near(w.World(c.green.x, c.green.y), Color{0, 0.5f, 0.5f}));
         EXPECT_TRUE(Near(w.World(c.outside.x, c.outside.y), BACKGROUND));
+        std::vector<std::uint32_t> sampled = w.pixels;
+        w.Frame();
+        w.Frame();
+        EXPECT_EQ(w.renderer->Backend()->Copies().Count(), 1u);
+        int different = 0;  // the copy's fixed-point walk may round a weight the other way
+        for (std::size_t i = 0; i < sampled.size(); ++i)
+            for (int shift : {0, 8, 16, 24})
+                different += std::abs(static_cast<int>(sampled[i] >> shift & 0xFF) -
+                                      static_cast<int>(w.pixels[i] >> shift & 0xFF)) > 1;
+        EXPECT_EQ(different, 0);
     }
 }
 

@@ -246,6 +246,46 @@ TEST(ScaledCopies, KeepCopiesDrawnAgainAndSoonForgetThoseDrawnOnce) {
     EXPECT_NE(copies.Find(key(1)), nullptr);
 }
 
+// A turning sprite held still at one angle after another keeps copies of 2 MB at most, its latest,
+// and none of an angle it has left a frame before; the others' copies stay.
+TEST(ScaledCopies, TurnedCopiesGoOnceLeftOrOldestFirstOverTheirOwnShare) {
+    engine::ScaledCopies copies;
+    auto key = [](int angle) {
+        engine::ScaledCopies::Key k;
+        k.serial = 1, k.width = k.height = 512;
+        k.turn[2] = static_cast<std::uint32_t>(angle);
+        return k;
+    };
+    auto quarter = [] { return RunImage(std::vector<std::uint32_t>(512 * 512, 0xFF000000u), 512, 512); };
+    engine::ScaledCopies::Key scaled;
+    scaled.serial = 2, scaled.width = scaled.height = 512;
+    copies.Add(scaled, quarter());
+    for (int angle = 1; angle <= 4; ++angle) {  // each held for two frames, drawn from its copy in the second
+        copies.EndFrame();
+        copies.Add(key(angle), quarter());  // 1 MB each
+        copies.EndFrame();
+        copies.Find(key(angle));
+        copies.Find(scaled);
+    }
+    EXPECT_EQ(copies.Count(), 3u);
+    EXPECT_NE(copies.Find(scaled), nullptr);
+    EXPECT_EQ(copies.Find(key(2)), nullptr);
+    EXPECT_NE(copies.Find(key(3)), nullptr);
+    copies.EndFrame();
+    EXPECT_NE(copies.Find(key(4)), nullptr);
+    copies.EndFrame();
+    copies.EndFrame();
+    copies.Add(key(5), RunImage(std::vector<std::uint32_t>(1, 0xFF000000u), 1, 1));
+    EXPECT_EQ(copies.Find(key(4)), nullptr);  // left two frames before
+    copies.Find(scaled);
+    copies.EndFrame();
+    copies.Find(key(5));
+    copies.Add(key(6),
+               RunImage(std::vector<std::uint32_t>(1, 0xFF000000u), 1, 1));  // drawn at two angles at once
+    EXPECT_NE(copies.Find(key(5)), nullptr);
+    EXPECT_EQ(copies.Count(), 3u);
+}
+
 // A copy is worth making only for a draw that held for three frames in a row: the turn of a pop-in's
 // overshoot holds a size for two.
 TEST(ScaledCopies, AskForAKeptCopyOnlyForADrawSteadyOverThreeFrames) {
