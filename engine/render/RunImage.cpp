@@ -478,18 +478,23 @@ void RunImage::BlendDoubledInto(SDL_Surface* target, int x, int y, const SDL_Rec
     BlendDoubled(_pixels.data(), _width, _height, target, x, y, clip, alpha);
 }
 
+bool RunImage::SampleInto(std::uint32_t* clear, int width, int height, int x, int y, const SDL_Rect& src,
+                          const Mapping& map, std::uint32_t rgb) const {
+    SDL_Surface* surface = Wrap(clear, width, height);
+    if (!surface) return false;
+    Mapping shifted = map;
+    shifted.x0 += map.xx * x + map.yx * y;
+    shifted.y0 += map.xy * x + map.yy * y;
+    BlendMappedInto(surface, {0, 0, width, height}, src, shifted, rgb, 255);
+    SDL_FreeSurface(surface);
+    return true;
+}
+
 RunImage RunImage::Turned(const SDL_Rect& box, const SDL_Rect& src, const Mapping& map,
                           std::uint32_t rgb) const {
     int width = std::max(box.w, 1), height = std::max(box.h, 1);
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height, 0);
-    // The box's pixel (i, j) is the target's (box.x + i, box.y + j).
-    Mapping shifted = map;
-    shifted.x0 += map.xx * box.x + map.yx * box.y;
-    shifted.y0 += map.xy * box.x + map.yy * box.y;
-    if (SDL_Surface* surface = Wrap(pixels.data(), width, height)) {
-        BlendMappedInto(surface, {0, 0, width, height}, src, shifted, rgb, 255);
-        SDL_FreeSurface(surface);
-    }
+    SampleInto(pixels.data(), width, height, box.x, box.y, src, map, rgb);
     return RunImage(std::move(pixels), width, height, Premultiply{});
 }
 
@@ -515,12 +520,7 @@ void RunImage::BlendMappedHalvedInto(SDL_Surface* target, const SDL_Rect& clip, 
         int j1 = std::min(j0 + HALVED_BAND, height);
         int b0 = std::max(j0 - 1, 0), b1 = std::min(j1 + 1, height);
         samples.assign(static_cast<std::size_t>(width) * (b1 - b0), 0);
-        SDL_Surface* band = Wrap(samples.data(), width, b1 - b0);
-        if (!band) return;
-        Mapping rows = half;
-        rows.x0 += half.yx * b0, rows.y0 += half.yy * b0;
-        BlendMappedInto(band, {0, 0, width, b1 - b0}, src, rows, rgb, 255);
-        SDL_FreeSurface(band);
+        if (!SampleInto(samples.data(), width, b1 - b0, 0, b0, src, half, rgb)) return;
         int ty0 = std::max(cy0, y0 + 2 * j0), ty1 = std::min(cy1, y0 + 2 * j1);
         if (ty1 > ty0)
             BlendDoubled(samples.data(), width, b1 - b0, target, x0, y0 + 2 * b0,

@@ -84,6 +84,11 @@ private:
         int start = 0, length = 0;
         bool opaque = false;
     };
+    // The part `src` sampled through `map` into `clear` (width × height pixels, all clear), which
+    // stands for the target's pixels from (x, y): premultiplied, as a copy or a band to blend later.
+    // False when no surface could be made over them.
+    bool SampleInto(std::uint32_t* clear, int width, int height, int x, int y, const SDL_Rect& src,
+                    const Mapping& map, std::uint32_t rgb) const;
     // BlendMappedInto for a mapping without a turn, inside [cx0, cx1) × [cy0, cy1) of the target.
     void BlendScaledInto(SDL_Surface* target, int cx0, int cy0, int cx1, int cy1, const SDL_Rect& part,
                          const Mapping& map, std::uint32_t rgb, std::uint8_t alpha) const;

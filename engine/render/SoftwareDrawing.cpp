@@ -19,6 +19,9 @@ bool Near(float drawn, int own) { return std::fabs(drawn - own) <= std::max(2.0f
 // this many pixels wide and high: a small one is not worth its scratch image.
 constexpr float HALVED_DENSITY = 0.65f;
 constexpr int HALVED_LEAST = 32;
+// A turned draw smaller than this many pixels (a confetti piece) is sampled every frame: it costs
+// little, and most such pieces tumble, so asking after a copy for each would only churn the asks.
+constexpr int TURNED_COPY_LEAST = 64 * 64;
 
 // A straight-alpha ARGB colour times a draw's tint.
 SDL_Color Tinted(std::uint32_t argb, SDL_Color tint) {
@@ -147,8 +150,11 @@ bool RenderDevice::BlendTurned(const Texture& texture, const SDL_Rect& src, Vec2
                 std::bit_cast<std::uint32_t>(map.xx), std::bit_cast<std::uint32_t>(map.xy),
                 std::bit_cast<std::uint32_t>(map.yx), std::bit_cast<std::uint32_t>(map.yy),
                 static_cast<std::uint32_t>(clip.x),   static_cast<std::uint32_t>(clip.y)};
-    const RunImage* copy = _copies.Find(key);
-    if (!copy && _copies.AskedBefore(key)) copy = &_copies.Add(key, image.Turned(clip, src, map, rgb));
+    const RunImage* copy = nullptr;
+    if (clip.w * clip.h >= TURNED_COPY_LEAST) {
+        copy = _copies.Find(key);
+        if (!copy && _copies.AskedBefore(key)) copy = &_copies.Add(key, image.Turned(clip, src, map, rgb));
+    }
     if (copy)
         copy->BlendInto(_target, clip.x, clip.y, clip, tint.a);
     else

@@ -198,8 +198,7 @@ TEST(Renderer, StretchedPartsOfOneColourAreFilledTintedAndKeepNoCopy) {
 }
 
 // A sprite turned to any angle is sampled straight from its image: its halves land where the turn
-// puts them, flips and tint included, and nothing is drawn beyond its edges. Held still, from the
-// third frame it is drawn from a kept copy, the same to a level.
+// puts them, flips and tint included, and nothing is drawn beyond its edges.
 TEST(Renderer, ATurnedSpriteShowsEachPartWhereTheTurnPutsIt) {
     World10 w;
     SpriteRenderer& sprite = w.Halves();
@@ -224,6 +223,21 @@ TEST(Renderer, ATurnedSpriteShowsEachPartWhereTheTurnPutsIt) {
         EXPECT_TRUE(Near(w.World(c.red.x, c.red.y), Color{0.5f, 0, 0.5f}));  // half-clear over blue
         EXPECT_TRUE(Near(w.World(c.green.x, c.green.y), Color{0, 0.5f, 0.5f}));
         EXPECT_TRUE(Near(w.World(c.outside.x, c.outside.y), BACKGROUND));
+    }
+}
+
+// Held still, a turned sprite of some size is drawn from a kept copy from the third frame, the same
+// to a level; a small one (a confetti piece) keeps none.
+TEST(Renderer, ATurnedSpriteHeldStillIsDrawnFromAKeptCopyTheSameToALevel) {
+    World10 w;
+    SpriteRenderer& sprite = w.Halves(true);
+    GameObject& o = sprite.GetGameObject();
+    sprite.SetColor({1, 1, 1, 0.5f});
+    for (float degrees : {30.0f, 90.0f, -135.0f}) {
+        SCOPED_TRACE(degrees);
+        o.SetLocalScale({2, 2, 1});
+        o.SetRotation(degrees);
+        w.Frame();
         std::vector<std::uint32_t> sampled = w.pixels;
         w.Frame();
         w.Frame();
@@ -235,6 +249,9 @@ TEST(Renderer, ATurnedSpriteShowsEachPartWhereTheTurnPutsIt) {
                                       static_cast<int>(w.pixels[i] >> shift & 0xFF)) > 1;
         EXPECT_EQ(different, 0);
     }
+    o.SetLocalScale({0.5f, 0.5f, 1});  // 20 pixels across; the last copy goes once not drawn
+    for (int frame = 0; frame < 40; ++frame) w.Frame();
+    EXPECT_EQ(w.renderer->Backend()->Copies().Count(), 0u);
 }
 
 // A sprite drawn a little larger than its texture is resampled: in its first frame straight into
