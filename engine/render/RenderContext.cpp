@@ -64,6 +64,21 @@ float WantedScale(const Affine2& m, float unitsX, float unitsY) {
     return std::max(axis.x * std::fabs(unitsX), axis.y * std::fabs(unitsY));
 }
 
+// The pixel edges of a nine-slice's three spans along one axis, from their edges in pixels: the
+// ends rounded, and a border within a couple of pixels of its texels kept at exactly that size, as
+// an upright draw keeps a sprite near its own size, so the corners are not resampled. The parts
+// then meet without a gap or an overlap at any position. False when the borders would cross.
+bool SnapSlices(const float edges[4], int firstTexels, int lastTexels, int out[4]) {
+    auto near = [](float drawn, int own) { return std::fabs(drawn - own) <= std::max(2.0f, 0.01f * own); };
+    out[0] = static_cast<int>(std::lround(edges[0]));
+    out[3] = static_cast<int>(std::lround(edges[3]));
+    out[1] = near(edges[1] - edges[0], firstTexels) ? out[0] + firstTexels
+                                                    : static_cast<int>(std::lround(edges[1]));
+    out[2] =
+        near(edges[3] - edges[2], lastTexels) ? out[3] - lastTexels : static_cast<int>(std::lround(edges[2]));
+    return out[0] <= out[1] && out[1] <= out[2] && out[2] <= out[3];
+}
+
 SDL_Rect SourceRect(const Sprite& sprite, const Rect& region) {
     // Both edges rounded, so neighbouring regions (nine-slice patches) share their seams.
     float s = sprite.TextureScale();
@@ -253,6 +268,7 @@ void RenderContext::DrawSpriteSliced(const Sprite& sprite, const Affine2& transf
     float ys[4] = {local.y, local.y + bo, local.YMax() - t, local.YMax()};
     float us[4] = {0, b.left, size.x - b.right, size.x};
     float vs[4] = {0, b.bottom, size.y - b.top, size.y};
+    if (DrawSlicedOnPixels(sprite, *texture, m, xs, ys, us, vs, tint)) return;
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             Rect dst{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
@@ -261,6 +277,31 @@ void RenderContext::DrawSpriteSliced(const Sprite& sprite, const Affine2& transf
             _device->DrawTexture(*texture, SourceRect(sprite, src), m, dst, tint);
         }
     }
+}
+
+bool RenderContext::DrawSlicedOnPixels(const Sprite& sprite, const Texture& texture, const Affine2& m,
+                                       const float xs[4], const float ys[4], const float us[4],
+                                       const float vs[4], const Color& tint) {
+    // Upright, unmirrored across and with local y up, as the UI is drawn; anything else goes part by part.
+    if (std::fabs(m.b) > 1e-4f || std::fabs(m.c) > 1e-4f || !(m.a > 0) || !(m.d < 0)) return false;
+    // The sources in the target's order: columns left to right, rows top to bottom.
+    SDL_Rect src[3][3];
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            src[row][col] =
+                SourceRect(sprite, {us[col], vs[2 - row], us[col + 1] - us[col], vs[3 - row] - vs[2 - row]});
+    int px[4], py[4];
+    const float across[4] = {m.a * xs[0] + m.tx, m.a * xs[1] + m.tx, m.a * xs[2] + m.tx, m.a * xs[3] + m.tx};
+    const float down[4] = {m.d * ys[3] + m.ty, m.d * ys[2] + m.ty, m.d * ys[1] + m.ty, m.d * ys[0] + m.ty};
+    if (!SnapSlices(across, src[0][0].w, src[0][2].w, px) || !SnapSlices(down, src[0][0].h, src[2][0].h, py))
+        return false;
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            SDL_Rect dst{px[col], py[row], px[col + 1] - px[col], py[row + 1] - py[row]};
+            if (dst.w > 0 && dst.h > 0 && src[row][col].w > 0 && src[row][col].h > 0)
+                _device->DrawTextureAt(texture, src[row][col], dst, tint);
+        }
+    return true;
 }
 
 void RenderContext::DrawSpriteTiled(const Sprite& sprite, const Affine2& transform, const Rect& local,

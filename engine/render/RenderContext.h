@@ -81,6 +81,10 @@ private:
     bool DrawFlat(const Sprite& sprite, const Affine2& transform, const Rect& local, const Color& tint);
     void DrawOverlays(const Sprite& sprite, const Affine2& transform, const Rect& local, const Color& tint,
                       bool flipX, bool flipY);
+    // An upright nine-slice placed on whole pixels shared by its parts (edges xs, ys in local
+    // units, us, vs in sprite pixels); false, drawing nothing, for any other.
+    bool DrawSlicedOnPixels(const Sprite& sprite, const Texture& texture, const Affine2& m, const float xs[4],
+                            const float ys[4], const float us[4], const float vs[4], const Color& tint);
 
     RenderDevice* _device;
     Affine2 _toPixels;

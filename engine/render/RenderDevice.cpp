@@ -166,6 +166,19 @@ void RenderDevice::DrawTexture(const Texture& texture, const SDL_Rect& src, cons
     DrawSheared(texture, src, localToPixels, local, ToSdl(tint), flipX, flipY);
 }
 
+void RenderDevice::DrawTextureAt(const Texture& texture, const SDL_Rect& src, const SDL_Rect& dst,
+                                 Color tint) {
+    if (!texture.IsValid() || tint.a <= 0 || src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    FlushBackground();
+    SDL_Color c = ToSdl(tint);
+    if (InMemory() && texture.Image() && BlendImage(texture, src, dst, 0, c)) return;
+    SDL_Texture* native = NativeOf(texture);
+    if (!native) return;
+    SDL_SetTextureColorMod(native, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(native, c.a);
+    SDL_RenderCopy(_renderer, native, &src, &dst);
+}
+
 void RenderDevice::DrawTurned(const Texture& texture, const SDL_Rect& src, Vec2 center, Vec2 u, Vec2 v, SDL_Color c,
                               bool flipX, bool flipY) {
     // Rotation and scale only: one copy, which filters well on every backend.

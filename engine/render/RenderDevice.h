@@ -74,6 +74,9 @@ public:
     // Draws the src pixels of a texture over a rectangle of local units placed by localToPixels.
     void DrawTexture(const Texture& texture, const SDL_Rect& src, const Affine2& localToPixels, const Rect& local,
                      Color tint, bool flipX = false, bool flipY = false);
+    // Draws the src pixels of a texture unturned and unflipped over `dst`, given in whole view
+    // pixels: parts that must meet exactly (a nine-slice's) are placed by their caller.
+    void DrawTextureAt(const Texture& texture, const SDL_Rect& src, const SDL_Rect& dst, Color tint);
     // The view's background for this frame: filled just before the first thing drawn, unless that
     // is an opaque rectangle over the whole view (a backdrop), which makes the fill needless.
     void BeginBackground(Color color);

@@ -254,6 +254,59 @@ bool RunImage::UniformIn(const SDL_Rect& src, std::uint32_t& argb) const {
     return true;
 }
 
+bool RunImage::RowsUniform(const SDL_Rect& src) const {
+    for (int y = src.y; y < src.y + src.h; ++y) {
+        const std::uint32_t* row = _pixels.data() + static_cast<std::size_t>(y) * _width + src.x;
+        if (!std::all_of(row, row + src.w, [first = row[0]](std::uint32_t p) { return p == first; }))
+            return false;
+    }
+    return true;
+}
+
+bool RunImage::RowsAlike(const SDL_Rect& src) const {
+    const std::uint32_t* first = _pixels.data() + static_cast<std::size_t>(src.y) * _width + src.x;
+    for (int y = src.y + 1; y < src.y + src.h; ++y)
+        if (!std::equal(first, first + src.w, first + static_cast<std::size_t>(y - src.y) * _width))
+            return false;
+    return true;
+}
+
+bool RunImage::BlendPartInto(SDL_Surface* target, const SDL_Rect& dst, const SDL_Rect& src,
+                             const SDL_Rect& clip, std::uint32_t rgb, std::uint8_t alpha) const {
+    if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > _width ||
+        src.y + src.h > _height)
+        return false;
+    const bool ownWidth = dst.w == src.w, ownHeight = dst.h == src.h;
+    // Each target row shows one source row, or one colour of it stretched.
+    const bool acrossRows = !ownWidth && ownHeight && RowsUniform(src);
+    const bool downColumns = ownWidth && !ownHeight && RowsAlike(src);
+    if (!(ownWidth && ownHeight) && !acrossRows && !downColumns) return false;
+    // Tinting pixel by pixel every frame costs more than the tinted copy kept otherwise; a row of
+    // one colour is tinted once.
+    if (rgb != 0xFFFFFF && !acrossRows) return false;
+    if (!target || alpha == 0) return true;
+    int cx0 = std::max({clip.x, 0, dst.x}), cx1 = std::min({clip.x + clip.w, target->w, dst.x + dst.w});
+    int cy0 = std::max({clip.y, 0, dst.y}), cy1 = std::min({clip.y + clip.h, target->h, dst.y + dst.h});
+    if (cx1 <= cx0 || cy1 <= cy0) return true;
+    const int n = cx1 - cx0;
+    static thread_local std::vector<std::uint32_t> colour;  // a row of one colour, stretched
+    for (int ty = cy0; ty < cy1; ++ty) {
+        int sy = src.y + (downColumns ? 0 : ty - dst.y);
+        const std::uint32_t* from = _pixels.data() + static_cast<std::size_t>(sy) * _width + src.x;
+        if (acrossRows) {
+            colour.assign(static_cast<std::size_t>(n), rgb == 0xFFFFFF ? from[0] : Tint(from[0], rgb));
+            from = colour.data();
+        } else {
+            from += cx0 - dst.x;
+        }
+        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
+                                                     ty * target->pitch) +
+                    cx0;
+        OverRow(from, out, n, alpha);
+    }
+    return true;
+}
+
 void RunImage::FindRuns() const {
     _runs.clear();
     _rowRuns.assign(1, 0);

@@ -42,6 +42,14 @@ public:
     // every pixel's alpha scaled by alpha / 255 (the result matches SDL's blend mode BLEND).
     void BlendInto(SDL_Surface* target, int x, int y, const SDL_Rect& clip, std::uint8_t alpha) const;
 
+    // The part `src` (inside the image) drawn into `dst` of the target without resampling, where
+    // the part allows that: at its own size; stretched along its rows when each row is one colour
+    // (dst.h == src.h: a sliced card's top and bottom edges); or stretched down its columns when all
+    // its rows are the same (dst.w == src.w: the card's sides). Its colour times rgb (0xRRGGBB), its
+    // alpha times alpha / 255, only inside `clip`. False, drawing nothing, when it must be resampled.
+    bool BlendPartInto(SDL_Surface* target, const SDL_Rect& dst, const SDL_Rect& src, const SDL_Rect& clip,
+                       std::uint32_t rgb, std::uint8_t alpha) const;
+
     // The whole image at twice its size (each pixel from its own and its neighbours, as bilinear
     // filtering gives), blended like BlendInto: for images rewritten every frame, no copy kept.
     void BlendDoubledInto(SDL_Surface* target, int x, int y, const SDL_Rect& clip, std::uint8_t alpha) const;
@@ -92,6 +100,9 @@ private:
     // BlendMappedInto for a mapping without a turn, inside [cx0, cx1) × [cy0, cy1) of the target.
     void BlendScaledInto(SDL_Surface* target, int cx0, int cy0, int cx1, int cy1, const SDL_Rect& part,
                          const Mapping& map, std::uint32_t rgb, std::uint8_t alpha) const;
+    // Whether each row of `src` is one colour, and whether all its rows are the same.
+    bool RowsUniform(const SDL_Rect& src) const;
+    bool RowsAlike(const SDL_Rect& src) const;
     // Found on the first BlendInto: an image only ever drawn doubled or resampled needs none.
     void FindRuns() const;
 

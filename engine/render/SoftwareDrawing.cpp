@@ -69,6 +69,12 @@ bool RenderDevice::BlendImage(const Texture& texture, const SDL_Rect& src, const
         FillInMemory(dst, Tinted(uniform, tint));
         return true;
     }
+    // A part at its own size, or one that stretches without resampling, needs no copy.
+    if (!plain && flip == 0) {
+        SDL_Rect at{_view.x + dst.x, _view.y + dst.y, dst.w, dst.h};
+        SDL_RenderFlush(_renderer);
+        if (image.BlendPartInto(_target, at, src, _view, rgb, tint.a)) return true;
+    }
     const RunImage* drawn = &image;
     if (!plain) {
         ScaledCopies::Key key{texture.Serial(), texture.Version(), src.x, src.y, src.w, src.h, dst.w, dst.h, flip, rgb};

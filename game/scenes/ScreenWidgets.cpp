@@ -45,7 +45,10 @@ engine::UISprite& ScreenWidgets::Sliced(engine::GameObject& parent, const std::s
 engine::UISprite& ScreenWidgets::Body(engine::GameObject& parent, const std::string& name,
                                       ScreenArt::Body kind, engine::Vec2 size, engine::Vec2 position,
                                       engine::Color color, int depth) {
-    return Sprite(parent, name, ScreenArt::SizedBody(kind, size), size, position, color, depth);
+    engine::UISprite& body =
+        Sprite(parent, name, ScreenArt::SizedBody(kind, size), size, position, color, depth);
+    if (kind == ScreenArt::Body::Card) body.SetType(engine::UISpriteType::Sliced);
+    return body;
 }
 
 engine::UILabel& ScreenWidgets::Label(engine::GameObject& parent, const std::string& name,

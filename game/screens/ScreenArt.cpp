@@ -122,6 +122,7 @@ void Paint(const char* name, int w, int h, std::function<void(Canvas&)> painter,
 }  // namespace
 
 std::string ScreenArt::SizedBody(Body kind, engine::Vec2 size) {
+    if (kind == Body::Card) return CARD;
     const int w = static_cast<int>(size.x + 0.5f), h = static_cast<int>(size.y + 0.5f);
     static constexpr const char* PREFIX[] = {"ui_card@", "ui_pill@", "ui_button@", "ui_swatch@", "ui_frame@"};
     const char* prefix = PREFIX[static_cast<int>(kind)];
@@ -151,8 +152,8 @@ std::string ScreenArt::SizedBody(Body kind, engine::Vec2 size) {
                    Color{1, 1, 1, 0.35f});
         } else {
             Rect body{margin, margin * 0.7f, fw - 2 * margin, fh - 2 * margin};
-            const float radius = kind == Body::Pill ? body.height / 2 : 44;
-            PaintBody(c, body, radius, kind == Body::Pill ? 5 : 6);
+            const float radius = body.height / 2;
+            PaintBody(c, body, radius, 5);
         }
     });
     return name;
@@ -161,7 +162,16 @@ std::string ScreenArt::SizedBody(Body kind, engine::Vec2 size) {
 void ScreenArt::Register() {
     if (engine::SpriteLibrary::Has(ROUND)) return;
 
-    // ---- bodies (cards, pills and button bodies are painted to size: SizedBody) ----
+    // ---- bodies (pills and button bodies are painted to size: SizedBody) ----
+    // A card's radius does not change with its size, so one card, sliced, serves every size: along
+    // its straight sides the card, its shadow and its rim are the same all the way.
+    Paint(
+        CARD, CARD_SPAN, CARD_SPAN,
+        [](Canvas& c) {
+            const float margin = 14, span = CARD_SPAN;
+            PaintBody(c, {margin, margin * 0.7f, span - 2 * margin, span - 2 * margin}, CARD_RADIUS, 6);
+        },
+        Sliced(CARD_BORDER));
     Paint(ROUND, 180, 180, [](Canvas& c) {
         c.Shadow(Shape::Circle({90, 86}, 78), {0, 7}, 10, SHADOW);
         c.FillCircle({90, 92}, 78, Color{0.82f, 0.82f, 0.86f, 1});

@@ -59,11 +59,18 @@ public:
 
     // Nine-slice border of the sliced sprites, in sprite pixels (= UI units at the corners).
     static constexpr float BAR_BORDER = 14;
+    // The card: its corner radius, and a border that holds the corner, its rim and its shadow (the
+    // shadow falls 6 below and spreads 10), around a middle of 8.
+    static constexpr const char* CARD = "ui_card";
+    static constexpr float CARD_RADIUS = 44;
+    static constexpr float CARD_BORDER = 72;
+    static constexpr int CARD_SPAN = 2 * 72 + 8;
 
     static void Register();
 
-    // Cards, pills, button bodies, swatches and their frames painted at exactly the size they are shown (UI
-    // units), so they stay seamless while they scale in, pulse or sit at fractional positions. Returns the
+    // Pills, button bodies, swatches and their frames painted at exactly the size they are shown (UI
+    // units), so they stay seamless while they scale in, pulse or sit at fractional positions; a card is
+    // the one sliced sprite CARD, which is drawn sliced (its corners keep their size). Returns the
     // sprite's name, registering it on first use.
     enum class Body { Card, Pill, Button, Swatch, Frame };
     static std::string SizedBody(Body kind, engine::Vec2 size);

@@ -192,9 +192,39 @@ TEST(Renderer, StretchedPartsOfOneColourAreFilledTintedAndKeepNoCopy) {
         EXPECT_TRUE(Near(w.World(0, 0), Color{0.5f, 0.5f, 0.5f}));  // half-clear yellow over blue
         EXPECT_TRUE(Near(w.World(size / 2 - 0.4f, 0), Color{0.5f, 0.5f, 0.5f}));  // an edge
         EXPECT_TRUE(Near(w.World(0.05f - size / 2, 0.05f - size / 2), RED));      // a corner
-        // Only the corners, at their own size, once a third frame in a row draws them the same.
+        // Only the tinted corners, once a third frame in a row draws them the same.
         EXPECT_EQ(w.renderer->Backend()->Copies().Count(), steady ? 4u : 0u);
     }
+}
+
+// Placed at fractions of a pixel and sized to fractions, an upright nine-slice's parts share their
+// pixel edges: a translucent card shows no line drawn twice or left out between its parts. Untinted,
+// its parts are blended straight from its image, corners at their own size, and keep no copy.
+TEST(Renderer, ASlicedSpriteAtFractionalPlacesMeetsWithoutSeams) {
+    World10 w;
+    SpriteLibrary::RegisterPainted("veil", 12, 12,
+                                   [](Canvas& c) {
+                                       c.Clear(Color{1, 1, 1, 0.5f});
+                                   },
+                                   {{0.5f, 0.5f}, 10, {4, 4, 4, 4}});
+    GameObject& o = w.world.CreateObject("veil");
+    auto& veil = o.AddComponent<SpriteRenderer>("veil");
+    veil.SetDrawMode(engine::SpriteDrawMode::Sliced);
+    for (Vec2 at : {Vec2{0.03f, 0.07f}, Vec2{0.37f, -0.21f}, Vec2{-0.55f, 0.45f}})
+        for (float size : {3.33f, 5.71f}) {
+            SCOPED_TRACE(at.x * 100 + size);
+            o.SetPosition({at.x, at.y, 0});
+            veil.SetSize({size, size * 1.3f});
+            w.Frame();
+            // Along the middle row and column, every pixel well inside is half white over blue.
+            for (float t = -0.45f; t <= 0.45f; t += 0.01f) {
+                EXPECT_TRUE(Near(w.World(at.x + t * size, at.y), Color{0.5f, 0.5f, 1})) << t;
+                EXPECT_TRUE(Near(w.World(at.x, at.y + t * size * 1.3f), Color{0.5f, 0.5f, 1})) << t;
+            }
+        }
+    w.Frame();
+    w.Frame();
+    EXPECT_EQ(w.renderer->Backend()->Copies().Count(), 0u);
 }
 
 // A sprite turned to any angle is sampled straight from its image: its halves land where the turn

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/render/RunImage.h"
@@ -77,6 +78,60 @@ TEST(RunImage, StaysInsideTheClipAndTheTarget) {
         for (int x = 0; x < 6; ++x)
             EXPECT_EQ(target.At(x, y), (x == 1 && (y == 3 || y == 4)) ? Argb(255, 255, 0, 0) : Argb(255, 0, 0, 0))
                 << x << "," << y;
+}
+
+// Drawn straight from the image, a part matches the resampled copy it used to be drawn from: at its
+// own size, stretched along rows of one colour, or down columns whose rows are all the same. Any
+// other stretch, or a per-pixel tint, is refused and draws nothing.
+TEST(RunImage, APartIsDrawnUnresampledOnlyWhereStretchingChangesNothing) {
+    const int W = 8, H = 6;
+    std::vector<std::uint32_t> pixels(W * H);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            std::uint32_t varied = Argb(40 + 30 * x, 200 - 20 * x, 10 * y, 90);
+            std::uint32_t& p = pixels[static_cast<std::size_t>(y * W + x)];
+            if (y == 0)
+                p = Argb(255, 200, 0, 0);  // one opaque colour along the row
+            else if (y == 1)
+                p = Argb(128, 0, 128, 0);  // one translucent colour
+            else if (x < 4)
+                p = Argb(40 + 50 * x, 10, 250, 60);  // rows 2…4 alike on the left
+            else
+                p = varied;
+        }
+    const RunImage image(pixels, W, H);
+    struct Case {
+        const char* what;
+        SDL_Rect src;
+        int w, h;
+        std::uint32_t rgb;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"own size", {4, 2, 4, 4}, 4, 4, 0xFFFFFF, true},
+        {"rows of one colour, across", {2, 0, 4, 2}, 11, 2, 0xFFFFFF, true},
+        {"the same tinted", {2, 0, 4, 2}, 11, 2, 0x80FF40, true},
+        {"alike rows, down", {0, 2, 4, 3}, 4, 7, 0xFFFFFF, true},
+        {"alike rows tinted", {0, 2, 4, 3}, 4, 7, 0x80FF40, false},
+        {"rows of one colour, down", {2, 0, 4, 2}, 4, 5, 0xFFFFFF, false},
+        {"varied, across", {4, 2, 4, 4}, 6, 4, 0xFFFFFF, false},
+    };
+    const std::uint32_t under = Argb(255, 40, 120, 220);
+    for (const Case& c : cases) {
+        for (int alpha : {255, 128}) {
+            SCOPED_TRACE(std::string(c.what) + (alpha == 255 ? "" : ", faded"));
+            Target got(16, 12, under), want(16, 12, under);
+            const SDL_Rect dst{3, 2, c.w, c.h}, clip{0, 0, 16, 8};  // the clip cuts the taller ones
+            ASSERT_EQ(
+                image.BlendPartInto(got.surface, dst, c.src, clip, c.rgb, static_cast<std::uint8_t>(alpha)),
+                c.drawn);
+            if (c.drawn)
+                image.Transformed(c.src, c.w, c.h, 0, c.rgb)
+                    .BlendInto(want.surface, dst.x, dst.y, clip, static_cast<std::uint8_t>(alpha));
+            for (int y = 0; y < 12; ++y)
+                for (int x = 0; x < 16; ++x) ExpectNear(got.At(x, y), want.At(x, y), 1, "pixel");
+        }
+    }
 }
 
 TEST(RunImage, TransformedFlipsTintsAndCutsParts) {
