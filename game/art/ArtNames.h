@@ -20,7 +20,8 @@ inline constexpr const char* RELEASE_ICON = "Level/ReleaseIcon";  // white, unti
 inline constexpr const char* RELEASE_HALO = "Level/ReleaseHalo";
 inline constexpr const char* PRESS_BAR = "Level/PressBar";
 inline constexpr const char* PIPE = "Level/Pipe";
-inline constexpr const char* TABLE = "Level/Table";
+inline constexpr const char* TABLE = "Level/Table";              // a short strip drawn sliced to TABLE_WIDTH
+inline constexpr float TABLE_WIDTH = 7.4f, TABLE_HEIGHT = 0.9f;  // world units, its highlight above
 inline constexpr const char* BOKEH = "Level/Bokeh";
 inline constexpr const char* GEM = "Level/Gem";  // white facets, tinted in play
 

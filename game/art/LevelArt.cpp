@@ -183,12 +183,17 @@ void PaintPipe(Canvas& c) {
     c.DrawLine({nozzle.x + 8, nozzle.y + 7}, {nozzle.XMax() - 8, nozzle.y + 7}, 4, WHITE.WithAlpha(0.7f));
 }
 
-constexpr float TABLE_WIDTH = 7.4f, TABLE_HEIGHT = 0.9f;
+// The table is the same all along but for its rounded ends, which lie within this many sprite
+// pixels (its corners, and the end of its highlight): it is painted with a short middle and drawn
+// sliced to its width, a strip of 120 pixels instead of a picture of 1,184.
+constexpr float TABLE_END = 56;
+constexpr int TABLE_STRIP = 2 * 56 + 8;
 
 void PaintTable(Canvas& c) {
-    Rect top{0, 10, Px(TABLE_WIDTH), Px(TABLE_HEIGHT)};
+    const float width = TABLE_STRIP;
+    Rect top{0, 10, width, Px(ArtName::TABLE_HEIGHT)};
     c.FillRoundedRect(top, Px(0.25f), WHITE.WithAlpha(0.22f));
-    c.DrawLine({Px(0.3f), 12}, {Px(TABLE_WIDTH) - Px(0.3f), 12}, 4, WHITE.WithAlpha(0.45f));
+    c.DrawLine({Px(0.3f), 12}, {width - Px(0.3f), 12}, 4, WHITE.WithAlpha(0.45f));
 }
 
 constexpr float BOKEH_SIZE = 1.6f;
@@ -242,8 +247,8 @@ void RegisterLevelArt() {
                                    PaintPressBar, round);
     SpriteLibrary::RegisterPainted(ArtName::PIPE, PxInt(PIPE_WIDTH) + 24, PxInt(PIPE_LENGTH), PaintPipe,
                                    {{0.5f, 0}, PPU});
-    SpriteLibrary::RegisterPainted(ArtName::TABLE, PxInt(TABLE_WIDTH), PxInt(TABLE_HEIGHT) + 10, PaintTable,
-                                   {{0.5f, 1}, PPU});
+    SpriteLibrary::RegisterPainted(ArtName::TABLE, TABLE_STRIP, PxInt(ArtName::TABLE_HEIGHT) + 10, PaintTable,
+                                   {{0.5f, 1}, PPU, {TABLE_END, 0, TABLE_END, 0}});
     SpriteOptions soft = round;
     soft.detail = 0.5f;  // wholly blurred: a texture of half the size looks the same
     SpriteLibrary::RegisterPainted(ArtName::BOKEH, PxInt(BOKEH_SIZE), PxInt(BOKEH_SIZE), PaintBokeh, soft);

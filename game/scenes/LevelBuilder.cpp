@@ -1,7 +1,5 @@
 #include "scenes/LevelBuilder.h"
 
-#include "core/LevelCaption.h"
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -14,6 +12,7 @@
 #include "core/Counter.h"
 #include "core/GameOverTrigger.h"
 #include "core/Glass.h"
+#include "core/LevelCaption.h"
 #include "core/Line.h"
 #include "core/LineTrigger.h"
 #include "core/ReleaseButton.h"
@@ -31,6 +30,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenAlpha.h"
 #include "engine/tween/TweenPosition.h"
@@ -194,7 +195,12 @@ void LevelBuilder::Background() {
         GameObject& o = Create("Table");
         float base = GlassShapes::Ordinary(0).base;
         o.SetPosition({0, GLASS_POSITION.y - base + 0.05f, 9});
-        AddSprite(o, ArtName::TABLE, ORDER_BACKDROP);
+        auto& table = AddSprite(o, ArtName::TABLE, ORDER_BACKDROP);
+        table.SetDrawMode(engine::SpriteDrawMode::Sliced);
+        if (engine::SpriteLibrary::Has(ArtName::TABLE)) {
+            const engine::Sprite& strip = *engine::SpriteLibrary::Get(ArtName::TABLE);
+            table.SetSize({ArtName::TABLE_WIDTH, strip.Size().y / strip.PixelsPerUnit()});
+        }
     }
 }
 

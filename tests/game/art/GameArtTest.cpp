@@ -56,7 +56,8 @@ TEST(GameArt, EverySpriteTheLevelsUseIsRegisteredAndPaintsSomethingVisible) {
         const engine::Sprite* sprite = SpriteLibrary::Get(name);
         Vec2 size = sprite->WorldSize();
         renderer.SetSprite(name);
-        renderer.GetGameObject().SetPosition({(0.5f - sprite->Pivot().x) * size.x, (0.5f - sprite->Pivot().y) * size.y, 0});
+        renderer.GetGameObject().SetPosition(
+            {(sprite->Pivot().x - 0.5f) * size.x, (sprite->Pivot().y - 0.5f) * size.y, 0});
         camera.SetOrthographicSize(std::max(size.x, size.y) * 0.55f);
         view.Frame();
         int lit = 0;
