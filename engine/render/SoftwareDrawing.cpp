@@ -69,7 +69,13 @@ bool RenderDevice::BlendImage(const Texture& texture, const SDL_Rect& src, const
         FillInMemory(dst, Tinted(uniform, tint));
         return true;
     }
-    // A part at its own size, or one that stretches without resampling, needs no copy.
+    // The whole image at its own size, tinted or mirrored, or a part at its own size or one that
+    // stretches without resampling, needs no copy.
+    if (!plain && whole && dst.w == src.w && dst.h == src.h) {
+        SDL_RenderFlush(_renderer);
+        image.BlendInto(_target, _view.x + dst.x, _view.y + dst.y, _view, tint.a, rgb, flip);
+        return true;
+    }
     if (!plain && flip == 0) {
         SDL_Rect at{_view.x + dst.x, _view.y + dst.y, dst.w, dst.h};
         SDL_RenderFlush(_renderer);
