@@ -27,6 +27,13 @@ std::uint32_t Over(std::uint32_t s, std::uint32_t d) {
 
 std::uint32_t Scale(std::uint32_t v, std::uint32_t by) { return (v * by + 127) / 255; }
 
+// Every channel, alpha too, times by / 255: a premultiplied pixel at that strength.
+std::uint32_t Fade(std::uint32_t p, std::uint32_t by) {
+    if (by == 255) return p;
+    return Scale(p >> 24, by) << 24 | Scale(p >> 16 & 0xFF, by) << 16 | Scale(p >> 8 & 0xFF, by) << 8 |
+           Scale(p & 0xFF, by);
+}
+
 std::uint32_t Premultiplied(std::uint32_t p) {
     std::uint32_t a = p >> 24;
     return a << 24 | Scale(p >> 16 & 0xFF, a) << 16 | Scale(p >> 8 & 0xFF, a) << 8 | Scale(p & 0xFF, a);
@@ -36,26 +43,6 @@ std::uint32_t Tint(std::uint32_t p, std::uint32_t rgb) {
     return (p & 0xFF000000u) | Scale(p >> 16 & 0xFF, rgb >> 16 & 0xFF) << 16 | Scale(p >> 8 & 0xFF, rgb >> 8 & 0xFF) << 8 |
            Scale(p & 0xFF, rgb & 0xFF);
 }
-
-// What a draw multiplies a premultiplied pixel's channels by, out of 255: its tint times its alpha
-// in the colour channels, its alpha in the alpha channel. One multiply a channel, so a tinted
-// sprite is blended as fast as a faded one and needs no tinted copy.
-struct Modulation {
-    short b = 255, g = 255, r = 255, a = 255;
-    static Modulation Of(std::uint32_t rgb, std::uint32_t alpha) {
-        auto times = [alpha](std::uint32_t t) { return static_cast<short>(Scale(t, alpha)); };
-        return {times(rgb & 0xFF), times(rgb >> 8 & 0xFF), times(rgb >> 16 & 0xFF),
-                static_cast<short>(alpha)};
-    }
-    bool Plain() const { return b == 255 && g == 255 && r == 255 && a == 255; }
-    std::uint32_t Apply(std::uint32_t p) const {
-        if (Plain()) return p;
-        auto at = [p](int shift, short by) {
-            return Scale(p >> shift & 0xFF, static_cast<std::uint32_t>(by)) << shift;
-        };
-        return at(24, a) | at(16, r) | at(8, g) | at(0, b);
-    }
-};
 
 #if defined(__SSE2__)
 // x / 255, rounded, for x up to 255 · 255, in each 16-bit lane.
@@ -89,24 +76,23 @@ __attribute__((target("avx2"))) __m256i OverFour(__m256i s, __m256i d, __m256i m
 
 // Eight pixels at a time; returns how many it did (a multiple of eight).
 __attribute__((target("avx2"))) int OverRowWide(const std::uint32_t* src, std::uint32_t* dst, int count,
-                                                const Modulation& m) {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i mod =
-        _mm256_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b);
+                                                std::uint32_t alpha) {
+    const __m256i zero = _mm256_setzero_si256(), mod = _mm256_set1_epi16(static_cast<short>(alpha));
     const __m256i opaque = _mm256_set1_epi32(255);
-    const bool faded = !m.Plain();
     int i = 0;
     for (; i + 8 <= count; i += 8) {
         __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
         __m256i a = _mm256_srli_epi32(s, 24);
         if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, zero)) == -1) continue;
-        if (!faded && _mm256_movemask_epi8(_mm256_cmpeq_epi32(a, opaque)) == -1) {
+        if (alpha == 255 && _mm256_movemask_epi8(_mm256_cmpeq_epi32(a, opaque)) == -1) {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);
             continue;
         }
         __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
-        __m256i lo = OverFour(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), mod, faded);
-        __m256i hi = OverFour(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), mod, faded);
+        __m256i lo =
+            OverFour(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), mod, alpha != 255);
+        __m256i hi =
+            OverFour(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), mod, alpha != 255);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(lo, hi));
     }
     return i;
@@ -118,36 +104,31 @@ bool HasAvx2() {
 }
 #endif
 
-// Pixels [0, count) of src over dst, each channel first scaled by m.
-void OverRow(const std::uint32_t* src, std::uint32_t* dst, int count, const Modulation& m) {
+// Pixels [0, count) of src over dst, their alpha scaled by alpha.
+void OverRow(const std::uint32_t* src, std::uint32_t* dst, int count, std::uint32_t alpha) {
     int i = 0;
 #if defined(HUEFALL_AVX2)
-    if (HasAvx2()) i = OverRowWide(src, dst, count, m);
+    if (HasAvx2()) i = OverRowWide(src, dst, count, alpha);
 #endif
-    const bool faded = !m.Plain();
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), mod = _mm_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b);
+    const __m128i zero = _mm_setzero_si128(), mod = _mm_set1_epi16(static_cast<short>(alpha));
     const __m128i opaque = _mm_set1_epi32(255);
     for (; i + 4 <= count; i += 4) {
         __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
         // Four clear pixels change nothing; four opaque ones at full strength replace.
         __m128i a = _mm_srli_epi32(s, 24);
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) continue;
-        if (!faded && _mm_movemask_epi8(_mm_cmpeq_epi32(a, opaque)) == 0xFFFF) {
+        if (alpha == 255 && _mm_movemask_epi8(_mm_cmpeq_epi32(a, opaque)) == 0xFFFF) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
             continue;
         }
         __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-        __m128i lo = OverTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), mod, faded);
-        __m128i hi = OverTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), mod, faded);
+        __m128i lo = OverTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), mod, alpha != 255);
+        __m128i hi = OverTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), mod, alpha != 255);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
     }
 #endif
-    for (; i < count; ++i) dst[i] = Over(m.Apply(src[i]), dst[i]);
-}
-
-void OverRow(const std::uint32_t* src, std::uint32_t* dst, int count, std::uint32_t alpha) {
-    OverRow(src, dst, count, Modulation::Of(0xFFFFFF, alpha));
+    for (; i < count; ++i) dst[i] = Over(Fade(src[i], alpha), dst[i]);
 }
 
 // 0xRRGGBBAA with straight alpha to premultiplied 0xAARRGGBB, `count` pixels.
@@ -303,18 +284,20 @@ bool RunImage::BlendPartInto(SDL_Surface* target, const SDL_Rect& dst, const SDL
     const bool acrossRows = !ownWidth && ownHeight && RowsUniform(src);
     const bool downColumns = ownWidth && !ownHeight && RowsAlike(src);
     if (!(ownWidth && ownHeight) && !acrossRows && !downColumns) return false;
+    // Tinting pixel by pixel every frame costs more than the tinted copy kept otherwise; a row of
+    // one colour is tinted once.
+    if (rgb != 0xFFFFFF && !acrossRows) return false;
     if (!target || alpha == 0) return true;
     int cx0 = std::max({clip.x, 0, dst.x}), cx1 = std::min({clip.x + clip.w, target->w, dst.x + dst.w});
     int cy0 = std::max({clip.y, 0, dst.y}), cy1 = std::min({clip.y + clip.h, target->h, dst.y + dst.h});
     if (cx1 <= cx0 || cy1 <= cy0) return true;
     const int n = cx1 - cx0;
-    const Modulation mod = Modulation::Of(rgb, alpha);
     static thread_local std::vector<std::uint32_t> colour;  // a row of one colour, stretched
     for (int ty = cy0; ty < cy1; ++ty) {
         int sy = src.y + (downColumns ? 0 : ty - dst.y);
         const std::uint32_t* from = _pixels.data() + static_cast<std::size_t>(sy) * _width + src.x;
         if (acrossRows) {
-            colour.assign(static_cast<std::size_t>(n), from[0]);
+            colour.assign(static_cast<std::size_t>(n), rgb == 0xFFFFFF ? from[0] : Tint(from[0], rgb));
             from = colour.data();
         } else {
             from += cx0 - dst.x;
@@ -322,7 +305,7 @@ bool RunImage::BlendPartInto(SDL_Surface* target, const SDL_Rect& dst, const SDL
         auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
                                                      ty * target->pitch) +
                     cx0;
-        OverRow(from, out, n, mod);
+        OverRow(from, out, n, alpha);
     }
     return true;
 }
@@ -348,17 +331,16 @@ void RunImage::FindRuns() const {
 }
 
 void RunImage::BlendInto(SDL_Surface* target, int x, int y, const SDL_Rect& clip, std::uint8_t alpha) const {
-    BlendInto(target, x, y, clip, alpha, 0xFFFFFF, 0);
+    BlendInto(target, x, y, clip, alpha, 0);
 }
 
 void RunImage::BlendInto(SDL_Surface* target, int x, int y, const SDL_Rect& clip, std::uint8_t alpha,
-                         std::uint32_t rgb, int flip) const {
+                         int flip) const {
     if (!target || alpha == 0) return;
     int cx0 = std::max({clip.x, 0, x}), cx1 = std::min({clip.x + clip.w, target->w, x + _width});
     int cy0 = std::max({clip.y, 0, y}), cy1 = std::min({clip.y + clip.h, target->h, y + _height});
     if (cx1 <= cx0 || cy1 <= cy0) return;
     if (_rowRuns.empty()) FindRuns();
-    const Modulation mod = Modulation::Of(rgb, alpha);
     const bool mirrored = flip & SDL_FLIP_HORIZONTAL;
     static thread_local std::vector<std::uint32_t> reversed;  // a mirrored run, in the target's order
     for (int ty = cy0; ty < cy1; ++ty) {
@@ -377,11 +359,11 @@ void RunImage::BlendInto(SDL_Surface* target, int x, int y, const SDL_Rect& clip
                 std::reverse_copy(src + (_width - to), src + (_width - from), reversed.begin());
                 pixels = reversed.data();
             }
-            if (run.opaque && mod.Plain()) {
+            if (run.opaque && alpha == 255) {
                 std::memcpy(dst + from, pixels, static_cast<std::size_t>(to - from) * 4);
                 continue;
             }
-            OverRow(pixels, dst + from, to - from, mod);
+            OverRow(pixels, dst + from, to - from, alpha);
         }
     }
 }

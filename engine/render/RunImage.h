@@ -41,16 +41,17 @@ public:
     // "Over" onto an ARGB8888 surface with the top-left corner at (x, y), only inside `clip`,
     // every pixel's alpha scaled by alpha / 255 (the result matches SDL's blend mode BLEND).
     void BlendInto(SDL_Surface* target, int x, int y, const SDL_Rect& clip, std::uint8_t alpha) const;
-    // The same mirrored (SDL_RendererFlip bits) and its colour times rgb (0xRRGGBB) as it is
-    // blended, so a tinted or mirrored sprite drawn at its own size needs no copy.
+    // The same mirrored (SDL_RendererFlip bits) as it is blended, so a mirrored sprite drawn at its
+    // own size needs no copy.
     void BlendInto(SDL_Surface* target, int x, int y, const SDL_Rect& clip, std::uint8_t alpha,
-                   std::uint32_t rgb, int flip) const;
+                   int flip) const;
 
     // The part `src` (inside the image) drawn into `dst` of the target without resampling, where
     // the part allows that: at its own size; stretched along its rows when each row is one colour
     // (dst.h == src.h: a sliced card's top and bottom edges); or stretched down its columns when all
-    // its rows are the same (dst.w == src.w: the card's sides). Its colour times rgb (0xRRGGBB) and
-    // alpha / 255, only inside `clip`. False, drawing nothing, when it must be resampled.
+    // its rows are the same (dst.w == src.w: the card's sides). Its colour times rgb (0xRRGGBB), its
+    // alpha times alpha / 255, only inside `clip`. False, drawing nothing, when it must be resampled,
+    // or tinted other than along rows of one colour (each row's colour is then tinted once).
     bool BlendPartInto(SDL_Surface* target, const SDL_Rect& dst, const SDL_Rect& src, const SDL_Rect& clip,
                        std::uint32_t rgb, std::uint8_t alpha) const;
 

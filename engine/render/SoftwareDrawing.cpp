@@ -69,11 +69,12 @@ bool RenderDevice::BlendImage(const Texture& texture, const SDL_Rect& src, const
         FillInMemory(dst, Tinted(uniform, tint));
         return true;
     }
-    // The whole image at its own size, tinted or mirrored, or a part at its own size or one that
-    // stretches without resampling, needs no copy.
-    if (!plain && whole && dst.w == src.w && dst.h == src.h) {
+    // The whole image mirrored at its own size, or a part at its own size or one that stretches
+    // without resampling, needs no copy. A tinted image keeps its tinted copy: tinting its opaque
+    // pixels on every frame costs more than copying them.
+    if (!plain && whole && dst.w == src.w && dst.h == src.h && rgb == 0xFFFFFF) {
         SDL_RenderFlush(_renderer);
-        image.BlendInto(_target, _view.x + dst.x, _view.y + dst.y, _view, tint.a, rgb, flip);
+        image.BlendInto(_target, _view.x + dst.x, _view.y + dst.y, _view, tint.a, flip);
         return true;
     }
     if (!plain && flip == 0) {

@@ -170,8 +170,7 @@ TEST(Renderer, AFlatSpriteStretchedPastTheScreenIsFilledWithItsColourAndPaintedO
 }
 
 // In software a stretched part of a sprite is resampled into a kept copy; a part of one colour (a
-// card's middle and edges, popping in at a new size every frame) is filled instead, and a part at
-// its own size (a corner) is blended tinted straight from the image: none holds a copy.
+// card's middle and edges, popping in at a new size every frame) is filled instead, holding none.
 TEST(Renderer, StretchedPartsOfOneColourAreFilledTintedAndKeepNoCopy) {
     World10 w;
     SpriteLibrary::RegisterPainted("card", 12, 12,
@@ -188,13 +187,13 @@ TEST(Renderer, StretchedPartsOfOneColourAreFilledTintedAndKeepNoCopy) {
     for (float size : {6.0f, 7.0f, 8.0f, 9.0f}) {
         SCOPED_TRACE(size);
         renderer.SetSize({size, size});
+        bool steady = size >= 8;
         w.Frame();
         EXPECT_TRUE(Near(w.World(0, 0), Color{0.5f, 0.5f, 0.5f}));  // half-clear yellow over blue
         EXPECT_TRUE(Near(w.World(size / 2 - 0.4f, 0), Color{0.5f, 0.5f, 0.5f}));  // an edge
         EXPECT_TRUE(Near(w.World(0.05f - size / 2, 0.05f - size / 2), RED));      // a corner
-        w.Frame();
-        w.Frame();
-        EXPECT_EQ(w.renderer->Backend()->Copies().Count(), 0u);
+        // Only the tinted corners, once a third frame in a row draws them the same.
+        EXPECT_EQ(w.renderer->Backend()->Copies().Count(), steady ? 4u : 0u);
     }
 }
 

@@ -81,8 +81,8 @@ TEST(RunImage, StaysInsideTheClipAndTheTarget) {
 }
 
 // Drawn straight from the image, a part matches the resampled copy it used to be drawn from: at its
-// own size, stretched along rows of one colour, or down columns whose rows are all the same, tinted
-// or not. Any other stretch is refused and draws nothing.
+// own size, stretched along rows of one colour, or down columns whose rows are all the same. Any
+// other stretch, or a per-pixel tint, is refused and draws nothing.
 TEST(RunImage, APartIsDrawnUnresampledOnlyWhereStretchingChangesNothing) {
     const int W = 8, H = 6;
     std::vector<std::uint32_t> pixels(W * H);
@@ -112,8 +112,7 @@ TEST(RunImage, APartIsDrawnUnresampledOnlyWhereStretchingChangesNothing) {
         {"rows of one colour, across", {2, 0, 4, 2}, 11, 2, 0xFFFFFF, true},
         {"the same tinted", {2, 0, 4, 2}, 11, 2, 0x80FF40, true},
         {"alike rows, down", {0, 2, 4, 3}, 4, 7, 0xFFFFFF, true},
-        {"alike rows tinted", {0, 2, 4, 3}, 4, 7, 0x80FF40, true},
-        {"own size tinted", {4, 2, 4, 4}, 4, 4, 0x3060FF, true},
+        {"alike rows tinted", {0, 2, 4, 3}, 4, 7, 0x80FF40, false},
         {"rows of one colour, down", {2, 0, 4, 2}, 4, 5, 0xFFFFFF, false},
         {"varied, across", {4, 2, 4, 4}, 6, 4, 0xFFFFFF, false},
     };
@@ -135,8 +134,8 @@ TEST(RunImage, APartIsDrawnUnresampledOnlyWhereStretchingChangesNothing) {
     }
 }
 
-// Tinted and mirrored as it is blended, an image lands as its tinted, mirrored copy would.
-TEST(RunImage, BlendingTintedOrMirroredMatchesTheCopyItReplaces) {
+// Mirrored as it is blended, an image lands as its mirrored copy would.
+TEST(RunImage, BlendingMirroredMatchesTheCopyItReplaces) {
     const int W = 13, H = 5;  // odd and wider than eight, so every path of the row blend runs
     std::vector<std::uint32_t> pixels(W * H);
     for (int y = 0; y < H; ++y)
@@ -146,17 +145,16 @@ TEST(RunImage, BlendingTintedOrMirroredMatchesTheCopyItReplaces) {
     const RunImage image(pixels, W, H);
     const std::uint32_t under = Argb(255, 40, 120, 220);
     for (int flip : {0, 1, 2, 3})
-        for (std::uint32_t rgb : {0xFFFFFFu, 0x80FF40u})
-            for (int alpha : {255, 100}) {
-                SCOPED_TRACE(flip * 1000 + (rgb == 0xFFFFFF) * 100 + alpha);
-                Target got(20, 9, under), want(20, 9, under);
-                const SDL_Rect clip{0, 0, 15, 9};  // cuts the image's last columns
-                image.BlendInto(got.surface, 4, 2, clip, static_cast<std::uint8_t>(alpha), rgb, flip);
-                image.Transformed({0, 0, W, H}, W, H, flip, rgb)
-                    .BlendInto(want.surface, 4, 2, clip, static_cast<std::uint8_t>(alpha));
-                for (int y = 0; y < 9; ++y)
-                    for (int x = 0; x < 20; ++x) ExpectNear(got.At(x, y), want.At(x, y), 1, "pixel");
-            }
+        for (int alpha : {255, 100}) {
+            SCOPED_TRACE(flip * 1000 + alpha);
+            Target got(20, 9, under), want(20, 9, under);
+            const SDL_Rect clip{0, 0, 15, 9};  // cuts the image's last columns
+            image.BlendInto(got.surface, 4, 2, clip, static_cast<std::uint8_t>(alpha), flip);
+            image.Transformed({0, 0, W, H}, W, H, flip, 0xFFFFFF)
+                .BlendInto(want.surface, 4, 2, clip, static_cast<std::uint8_t>(alpha));
+            for (int y = 0; y < 9; ++y)
+                for (int x = 0; x < 20; ++x) ExpectNear(got.At(x, y), want.At(x, y), 1, "pixel");
+        }
 }
 
 TEST(RunImage, TransformedFlipsTintsAndCutsParts) {
