@@ -30,8 +30,7 @@ std::uint32_t Scale(std::uint32_t v, std::uint32_t by) { return (v * by + 127) /
 // Every channel, alpha too, times by / 255: a premultiplied pixel at that strength.
 std::uint32_t Fade(std::uint32_t p, std::uint32_t by) {
     if (by == 255) return p;
-    return Scale(p >> 24, by) << 24 | Scale(p >> 16 & 0xFF, by) << 16 | Scale(p >> 8 & 0xFF, by) << 8 |
-           Scale(p & 0xFF, by);
+    return Scale(p >> 24, by) << 24 | Scale(p >> 16 & 0xFF, by) << 16 | Scale(p >> 8 & 0xFF, by) << 8 | Scale(p & 0xFF, by);
 }
 
 std::uint32_t Premultiplied(std::uint32_t p) {
@@ -89,10 +88,8 @@ __attribute__((target("avx2"))) int OverRowWide(const std::uint32_t* src, std::u
             continue;
         }
         __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
-        __m256i lo =
-            OverFour(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), mod, alpha != 255);
-        __m256i hi =
-            OverFour(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), mod, alpha != 255);
+        __m256i lo = OverFour(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), mod, alpha != 255);
+        __m256i hi = OverFour(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), mod, alpha != 255);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(lo, hi));
     }
     return i;
