@@ -65,11 +65,11 @@ float WantedScale(const Affine2& m, float unitsX, float unitsY) {
 }
 
 // The pixel edges of a nine-slice's three spans along one axis, from their edges in pixels: the
-// ends rounded, and a border within a couple of pixels of its texels kept at exactly that size, as
-// an upright draw keeps a sprite near its own size, so the corners are not resampled. The parts
-// then meet without a gap or an overlap at any position. False when the borders would cross.
+// ends rounded, and a border near its texels' size kept at exactly that size, as an upright draw
+// keeps a sprite near its own size, so the corners are not resampled. The parts then meet without a
+// gap or an overlap at any position. False when the borders would cross.
 bool SnapSlices(const float edges[4], int firstTexels, int lastTexels, int out[4]) {
-    auto near = [](float drawn, int own) { return std::fabs(drawn - own) <= std::max(2.0f, 0.01f * own); };
+    auto near = RenderDevice::NearOwnSize;
     out[0] = static_cast<int>(std::lround(edges[0]));
     out[3] = static_cast<int>(std::lround(edges[3]));
     out[1] = near(edges[1] - edges[0], firstTexels) ? out[0] + firstTexels

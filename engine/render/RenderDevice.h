@@ -5,12 +5,14 @@
 // engine/app includes this header.
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
-#include <optional>
-#include <tuple>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -93,6 +95,12 @@ public:
     // Once per drawn frame: forgets text that has not been drawn for a while.
     void EndFrame();
     std::size_t CachedTextCount() const { return _text.size(); }
+
+    // A draw this close to a picture's own size in pixels is drawn at exactly that size: a sprite
+    // painted for this screen and drawn at nearly its size is blended as it is, not resampled.
+    static bool NearOwnSize(float drawn, int own) {
+        return std::fabs(drawn - own) <= std::max(2.0f, 0.01f * own);
+    }
 
     static SDL_Color ToSdl(Color c);
     static std::uint32_t Pack(Color c);

@@ -10,10 +10,6 @@
 namespace engine {
 namespace {
 
-// Two values this close in pixels are drawn as one: a sprite painted for this screen and drawn at
-// nearly its own size is blended at exactly its size (SDL's fast path) instead of resampled.
-bool Near(float drawn, int own) { return std::fabs(drawn - own) <= std::max(2.0f, 0.01f * own); }
-
 // A turned draw of soft art taking at most this many texels a pixel (painted at half detail, its
 // paint scale rounded up by up to a third of an octave) is sampled at half resolution, when at least
 // this many pixels wide and high: a small one is not worth its scratch image.
@@ -35,8 +31,8 @@ SDL_Color Tinted(std::uint32_t argb, SDL_Color tint) {
 
 bool RenderDevice::DrawAligned(const Texture& texture, const SDL_Rect& src, Vec2 center, Vec2 size, int flip,
                                SDL_Color tint) {
-    int w = Near(size.x, src.w) ? src.w : static_cast<int>(std::lround(size.x));
-    int h = Near(size.y, src.h) ? src.h : static_cast<int>(std::lround(size.y));
+    int w = NearOwnSize(size.x, src.w) ? src.w : static_cast<int>(std::lround(size.x));
+    int h = NearOwnSize(size.y, src.h) ? src.h : static_cast<int>(std::lround(size.y));
     if (w <= 0 || h <= 0) return true;
     SDL_Rect dst{static_cast<int>(std::lround(center.x - w * 0.5f)), static_cast<int>(std::lround(center.y - h * 0.5f)), w, h};
     if (InMemory() && texture.Image() && BlendImage(texture, src, dst, flip, tint)) return true;

@@ -187,7 +187,7 @@ void PaintPipe(Canvas& c) {
 // pixels (its corners, and the end of its highlight): it is painted with a short middle and drawn
 // sliced to its width, a strip of 120 pixels instead of a picture of 1,184.
 constexpr float TABLE_END = 56;
-constexpr int TABLE_STRIP = 2 * 56 + 8;
+constexpr int TABLE_STRIP = 2 * static_cast<int>(TABLE_END) + 8;
 
 void PaintTable(Canvas& c) {
     const float width = TABLE_STRIP;

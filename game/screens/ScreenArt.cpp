@@ -122,7 +122,10 @@ void Paint(const char* name, int w, int h, std::function<void(Canvas&)> painter,
 }  // namespace
 
 std::string ScreenArt::SizedBody(Body kind, engine::Vec2 size) {
-    if (kind == Body::Card) return CARD;
+    if (kind == Body::Card) {
+        Register();  // the card is among the screens' art; registering twice does nothing
+        return CARD;
+    }
     const int w = static_cast<int>(size.x + 0.5f), h = static_cast<int>(size.y + 0.5f);
     static constexpr const char* PREFIX[] = {"ui_card@", "ui_pill@", "ui_button@", "ui_swatch@", "ui_frame@"};
     const char* prefix = PREFIX[static_cast<int>(kind)];

@@ -64,14 +64,14 @@ public:
     static constexpr const char* CARD = "ui_card";
     static constexpr float CARD_RADIUS = 44;
     static constexpr float CARD_BORDER = 72;
-    static constexpr int CARD_SPAN = 2 * 72 + 8;
+    static constexpr int CARD_SPAN = 2 * static_cast<int>(CARD_BORDER) + 8;
 
     static void Register();
 
     // Pills, button bodies, swatches and their frames painted at exactly the size they are shown (UI
-    // units), so they stay seamless while they scale in, pulse or sit at fractional positions; a card is
-    // the one sliced sprite CARD, which is drawn sliced (its corners keep their size). Returns the
-    // sprite's name, registering it on first use.
+    // units), so they stay seamless while they scale in, pulse or sit at fractional positions; every
+    // card is the sprite CARD, drawn sliced (its corners keep their size). Returns the sprite's name,
+    // registering it on first use.
     enum class Body { Card, Pill, Button, Swatch, Frame };
     static std::string SizedBody(Body kind, engine::Vec2 size);
 };
