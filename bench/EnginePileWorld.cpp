@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "PileWorld.h"
+#include "Report.h"
 #include "Scripts/Constants/AutoCreating/LayerNo.h"
 #include "Scripts/Constants/AutoCreating/TagName.h"
 #include "engine/core/World.h"
@@ -93,6 +94,12 @@ public:
     int ContactCount() const override { return _physics.ContactCount(); }
     double LastSolveMilliseconds() const override { return _physics.LastStepMicroseconds() / 1000.0; }
     const engine::PhysicsStepSplit* LastSplit() const override { return &_physics.LastStepSplit(); }
+
+    double PutAwayMilliseconds() override {
+        Stopwatch watch;
+        for (engine::Rigidbody2D* body : _bodies) body->GetGameObject().SetActive(false);
+        return watch.Milliseconds();
+    }
 
     std::vector<engine::Vec2> DropPositions() const override {
         std::vector<engine::Vec2> out;

@@ -115,6 +115,17 @@ Run Measure(PileWorldKind kind, const DropLayout& layout) {
     return run;
 }
 
+// A settled pile put away drop by drop: each drop's pairs are ended as it goes.
+double PutAwayMs(const DropLayout& layout, int rounds) {
+    std::vector<double> ms;
+    for (int round = 0; round < rounds; ++round) {
+        std::unique_ptr<PileWorld> world = MakeEnginePileWorld(layout);
+        for (int i = 0; i < WindowOf(layout.phase).warm; ++i) world->Step();
+        ms.push_back(world->PutAwayMilliseconds());
+    }
+    return Median(ms);
+}
+
 struct Series {
     std::vector<double> ms, solve, awake, contacts;
     std::vector<PileWorld::Phases> phases;
@@ -256,6 +267,15 @@ void PhysicsFigures(Report& report, const BenchOptions& options) {
         }
         report.Detail(line);
     }
+    std::string putAway = "  a settled pile put away drop by drop, as a level's end returns its drops:";
+    for (int count : DROP_COUNTS) {
+        DropLayout layout;
+        layout.count = count;
+        layout.material = material;
+        putAway +=
+            " " + std::to_string(count) + " drops" + Format(" %.2f ms", PutAwayMs(layout, options.Rounds(5)));
+    }
+    report.Detail(putAway);
 
     for (DropPhase phase : {DropPhase::Pile, DropPhase::Fall}) {
         Cell& cell = cells[{phase, GOAL_COUNT}];

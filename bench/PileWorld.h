@@ -51,6 +51,10 @@ public:
 
     // Where the drops are now, in game units, in the layout's order.
     virtual std::vector<engine::Vec2> DropPositions() const = 0;
+
+    // Deactivates the drops one after another, as the pool takes them back when a level ends, and
+    // returns how long that took in milliseconds; negative for a world without objects.
+    virtual double PutAwayMilliseconds() { return -1; }
 };
 
 const char* KindName(PileWorldKind kind);

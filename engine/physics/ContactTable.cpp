@@ -43,6 +43,8 @@ void ContactTable::Reserve() {
 }
 
 ContactPair& ContactTable::Place(PairKey key, std::uint32_t hash, std::size_t slot) {
+    _holdersValid = false;
+    _walkedSinceInsert = false;
     _pairs.emplace_back().key = key;
     _mayStay.push_back(1);
     _slots[slot] = {static_cast<std::uint32_t>(_pairs.size()), hash};
@@ -98,6 +100,53 @@ void ContactTable::Clear() {
     _pairs.clear();
     _mayStay.clear();
     std::fill(_slots.begin(), _slots.end(), Slot{});
+    _holders.clear();
+    _holdersValid = false;
+    _walkedSinceInsert = false;
+}
+
+void ContactTable::KeysOf(std::uint64_t id, std::vector<PairKey>& out) {
+    out.clear();
+    if (_pairs.empty()) return;
+    if (!_holdersValid && !_walkedSinceInsert) {
+        // One collider going on its own: a walk costs less than the index.
+        WalkFor(id, out);
+        _walkedSinceInsert = true;
+        return;
+    }
+    if (!_holdersValid) IndexHolders();
+    LookUp(id, out);
+}
+
+void ContactTable::WalkFor(std::uint64_t id, std::vector<PairKey>& out) const {
+    for (std::size_t i = _pairs.size(); i-- > 0;) {
+        const PairKey& key = _pairs[i].key;
+        if (key.low == id || key.high == id) out.push_back(key);
+    }
+}
+
+void ContactTable::IndexHolders() {
+    _holders.clear();
+    _holders.reserve(2 * _pairs.size());
+    for (const ContactPair& pair : _pairs) {
+        _holders.push_back({pair.key.low, pair.key.high});
+        _holders.push_back({pair.key.high, pair.key.low});
+    }
+    std::sort(_holders.begin(), _holders.end(), [](const Holder& a, const Holder& b) { return a.id < b.id; });
+    _holdersValid = true;
+}
+
+// The pairs still in the table, ordered as the walk would meet them: from the highest place down.
+void ContactTable::LookUp(std::uint64_t id, std::vector<PairKey>& out) {
+    auto first = std::lower_bound(_holders.begin(), _holders.end(), id,
+                                  [](const Holder& h, std::uint64_t value) { return h.id < value; });
+    _found.clear();
+    for (auto it = first; it != _holders.end() && it->id == id; ++it) {
+        PairKey key = id < it->other ? PairKey{id, it->other} : PairKey{it->other, id};
+        if (ContactPair* pair = Find(key)) _found.emplace_back(IndexOf(*pair), key);
+    }
+    std::sort(_found.begin(), _found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [index, key] : _found) out.push_back(key);
 }
 
 void ContactTable::Rehash(std::size_t slotCount) {

@@ -69,6 +69,11 @@ public:
     // Moves the last pair into the erased one's place.
     void Erase(PairKey key);
     void Clear();
+    // The keys of every pair holding the id, in the order a walk from the table's end meets them.
+    // Putting a level's drops away asks this for each drop in turn, and a walk of the whole table
+    // for each would cost the square of their number: from the second ask with no pair added in
+    // between, an index of the pairs by id is built once and answers the rest.
+    void KeysOf(std::uint64_t id, std::vector<PairKey>& out);
 
     std::size_t Size() const { return _pairs.size(); }
     ContactPair& At(std::size_t index) { return _pairs[index]; }
@@ -97,9 +102,24 @@ private:
     void Reserve();
     ContactPair& Place(PairKey key, std::uint32_t hash, std::size_t slot);
 
+    void WalkFor(std::uint64_t id, std::vector<PairKey>& out) const;
+    void IndexHolders();
+    void LookUp(std::uint64_t id, std::vector<PairKey>& out);
+
     std::vector<ContactPair> _pairs;
     std::vector<std::uint8_t> _mayStay;  // beside _pairs
     std::vector<Slot> _slots;
+
+    // Each pair under both its ids, sorted by id. Erased pairs may linger in it (each is looked up
+    // again); a pair added makes it stale.
+    struct Holder {
+        std::uint64_t id = 0;
+        std::uint64_t other = 0;
+    };
+    std::vector<Holder> _holders;
+    bool _holdersValid = false;
+    bool _walkedSinceInsert = false;
+    std::vector<std::pair<std::size_t, PairKey>> _found;  // scratch for LookUp
 };
 
 }  // namespace engine::detail

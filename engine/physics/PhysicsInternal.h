@@ -445,6 +445,7 @@ public:
 private:
     std::vector<std::unique_ptr<PhysicsBody>> _bodies;
     ContactTable _pairs;
+    std::vector<PairKey> _endingKeys;  // EndPairs' scratch
     std::vector<RawContact> _raw;    // filled during b2World::Step, emptied right after it
     std::vector<PairEvent> _events;  // this step's events, in delivery order
     std::vector<PairKey> _limbo;     // pairs of rebuilt colliders, settled after the next step

@@ -556,11 +556,8 @@ void PhysicsState::EndPairs(Collider2D& collider, ExitMode mode, std::vector<Pen
     // Pairs whose Exit is still queued, and the drop solver's, have no touching contact: find them in
     // the table.
     if (slot.pairs == 0 || (mode == ExitMode::Limbo && settings.dropLayers == 0)) return;
-    for (std::size_t i = _pairs.Size(); i-- > 0;) {
-        if (i >= _pairs.Size()) continue;
-        PairKey key = _pairs.At(i).key;
-        if (key.low == collider.Id() || key.high == collider.Id()) EndPair(key, mode, exits);
-    }
+    _pairs.KeysOf(collider.Id(), _endingKeys);
+    for (PairKey key : _endingKeys) EndPair(key, mode, exits);
 }
 
 void PhysicsState::EndPair(PairKey key, ExitMode mode, std::vector<PendingExit>& exits) {

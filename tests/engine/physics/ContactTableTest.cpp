@@ -7,6 +7,7 @@
 #include <map>
 #include <random>
 #include <utility>
+#include <vector>
 
 #include "engine/physics/ContactTable.h"
 
@@ -88,4 +89,39 @@ TEST(ContactTable, AHintSkipsTheSearchOnlyWhenItStillPointsAtTheKey) {
     EXPECT_EQ(moved->stamp, 5u);
     EXPECT_EQ(table.Find(PairKey{2, 102}, table.IndexOf(*moved)), nullptr);
     EXPECT_EQ(table.Find(PairKey{9, 9}, 99), nullptr);  // a hint past the end
+}
+
+// Asked for one id after another, as a level's drops are put away, the table answers from a walk
+// first and then from its index: both must give the pairs still there, in the walk's order, however
+// pairs were erased between the asks and whether one was added since the index was built.
+TEST(ContactTable, TheKeysOfAnIdAreTheWalksWhetherWalkedOrIndexed) {
+    ContactTable table;
+    std::mt19937 random(11);
+    std::uniform_int_distribution<std::uint64_t> id(1, 40);
+    auto walk = [&](std::uint64_t of) {
+        std::vector<PairKey> keys;
+        for (std::size_t i = table.Size(); i-- > 0;)
+            if (table.At(i).key.low == of || table.At(i).key.high == of) keys.push_back(table.At(i).key);
+        return keys;
+    };
+    std::vector<PairKey> asked;
+    std::uint64_t added = 1000;  // ids no other pair holds
+    for (int round = 0; round < 300; ++round) {
+        for (int n = 0; n < 30; ++n) {
+            std::uint64_t a = id(random), b = id(random);
+            bool inserted = false;
+            if (a != b) table.FindOrInsert(a < b ? PairKey{a, b} : PairKey{b, a}, inserted);
+        }
+        // Several asks in a row, each erasing some of what it found, now and then adding a pair.
+        for (int ask = 0; ask < 6; ++ask) {
+            std::uint64_t of = id(random);
+            std::vector<PairKey> expected = walk(of);
+            table.KeysOf(of, asked);
+            ASSERT_EQ(asked.size(), expected.size()) << "round " << round << " ask " << ask;
+            for (std::size_t k = 0; k < asked.size(); ++k) ASSERT_EQ(asked[k], expected[k]);
+            for (PairKey key : asked)
+                if (random() % 3) table.Erase(key);
+            if (random() % 5 == 0) table.Insert(PairKey{of, ++added});
+        }
+    }
 }
