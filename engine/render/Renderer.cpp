@@ -145,6 +145,18 @@ void Renderer::RemoveLayer(int id) {
 
 // ---------------------------------------------------------------- frames
 
+// Searched for again only when what a search finds may have changed: the search looks at every
+// component of every object, drops included, and a frame drawn each time cost a few per cent of
+// the heaviest frame. The order of drawing is worked out afresh each frame.
+const std::vector<Renderer2D*>& Renderer::RenderersOf(World& world) {
+    if (&world != _renderersWorld || World::FindableVersion() != _renderersVersion) {
+        _renderers = world.FindObjectsOfType<Renderer2D>();
+        _renderersWorld = &world;
+        _renderersVersion = World::FindableVersion();
+    }
+    return _renderers;
+}
+
 void Renderer::DrawFrame(World& world) {
     SDL_Renderer* r = _device->Native();
     const PixelRect& v = _mapping.view;

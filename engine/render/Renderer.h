@@ -28,6 +28,7 @@ namespace engine {
 
 class RenderContext;
 class RenderDevice;
+class Renderer2D;
 
 struct RendererOptions {
     // Window size (window units) or offscreen size (pixels); also the game view's aspect.
@@ -115,6 +116,7 @@ private:
     void OpenWindow();
     void OpenHeadless();
     void DrawFrame(World& world);
+    const std::vector<Renderer2D*>& RenderersOf(World& world);
     bool WritePng(const std::string& path) const;
 
     RendererOptions _options;
@@ -129,6 +131,10 @@ private:
     int _nextLayerId = 1;
     std::vector<std::string> _captures;
     int _lastDrawCount = 0;
+    // The world's renderers as last searched for, and when.
+    std::vector<Renderer2D*> _renderers;
+    const World* _renderersWorld = nullptr;
+    std::uint64_t _renderersVersion = 0;
 };
 
 }  // namespace engine

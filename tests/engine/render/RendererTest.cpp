@@ -86,6 +86,40 @@ TEST(Renderer, DrawsBackgroundThenWorldBySortingOrderDepthAndCreationThenLayers)
     EXPECT_EQ(w.renderer->LastDrawCount(), 4);
 }
 
+// The renderers are looked for again only after something that could change what is found: each
+// frame below follows one such change and must draw exactly what is there, never a renderer gone.
+TEST(Renderer, EachFrameDrawsTheRenderersThereAfterAnyChange) {
+    World10 w;
+    ShapeRenderer& red = w.Square("red", {-2, 0, 0}, 2, RED, 0);
+    w.Frame();
+    EXPECT_EQ(w.renderer->LastDrawCount(), 1);
+
+    ShapeRenderer& green = w.Square("green", {2, 0, 0}, 2, GREEN, 0);
+    w.Frame();
+    EXPECT_EQ(w.renderer->LastDrawCount(), 2);
+    EXPECT_TRUE(Near(w.World(2, 0), GREEN));
+
+    green.SetEnabled(false);
+    w.Frame();
+    EXPECT_EQ(w.renderer->LastDrawCount(), 1);
+    EXPECT_TRUE(Near(w.World(2, 0), BACKGROUND));
+
+    green.SetEnabled(true);
+    red.GetGameObject().SetActive(false);
+    w.Frame();
+    EXPECT_EQ(w.renderer->LastDrawCount(), 1);
+    EXPECT_TRUE(Near(w.World(-2, 0), BACKGROUND));
+    EXPECT_TRUE(Near(w.World(2, 0), GREEN));
+
+    // Destroyed, then freed at the frame's end: neither that frame nor the next draws it.
+    w.world.Destroy(&green.GetGameObject());
+    w.Frame();
+    EXPECT_EQ(w.renderer->LastDrawCount(), 0);
+    w.Frame();
+    EXPECT_EQ(w.renderer->LastDrawCount(), 0);
+    EXPECT_TRUE(Near(w.World(2, 0), BACKGROUND));
+}
+
 TEST(Renderer, ScreenshotWritesThePictureOfTheGameView) {
     World10 w;
     w.Square("red", {0, 0, 0}, 2, RED, 0);
