@@ -334,12 +334,19 @@ bool ProfilePhysics(const std::string& workload, const BenchOptions& options) {
         kindName = KindName(PileWorldKind::Engine);
     }
     layout.count = std::atoi(workload.substr(a + 1, b - a - 1).c_str());
-    if (layout.count <= 0 || (phaseName != "pile" && phaseName != "fall")) return false;
-    layout.phase = phaseName == "pile" ? DropPhase::Pile : DropPhase::Fall;
+    bool away = phaseName == "away";  // a settled pile put away, as the last detail line does
+    if (layout.count <= 0 || (phaseName != "pile" && phaseName != "fall" && !away)) return false;
+    layout.phase = phaseName == "fall" ? DropPhase::Fall : DropPhase::Pile;
     std::string source;
     layout.material = GameDropMaterial(options.scratchDir, source);
     if (kindName == "cell") {
         ProfileCell(layout);
+        return true;
+    }
+    if (away) {
+        if (kindName != KindName(PileWorldKind::Engine)) return false;
+        double ms = PutAwayMs(layout, 10);
+        if (options.split) std::printf("put away %.4f ms\n", ms);
         return true;
     }
     for (PileWorldKind kind : KINDS) {

@@ -28,7 +28,8 @@ void Usage() {
                  "            physics:KIND:DROPS:PHASE (KIND engine, box2d-defaults, matched, or\n"
                  "            engine-idle: the engine with handlers that do nothing; PHASE pile or\n"
                  "            fall), frame, reward, liquid; physics:cell:DROPS:PHASE instead prints the\n"
-                 "            table's engine / matched for that count and phase, four times over\n"
+                 "            table's engine / matched for that count and phase, four times over;\n"
+                 "            physics:engine:DROPS:away puts a settled pile away drop by drop\n"
                  "  --split   with a physics --profile: print one line of medians over its worlds,\n"
                  "            the step, all but the drop solver, drops in and out, events (ms)\n";
 }

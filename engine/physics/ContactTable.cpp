@@ -4,6 +4,10 @@
 #include <utility>
 
 namespace engine::detail {
+namespace {
+// Sorting the index costs about as much as this many walks of the table it indexes.
+constexpr int WALKS_BEFORE_INDEX = 16;
+}  // namespace
 
 std::uint32_t ContactTable::Hash(PairKey key) {
     // splitmix64 over both ids: collider ids are sequential, so they need mixing.
@@ -44,7 +48,7 @@ void ContactTable::Reserve() {
 
 ContactPair& ContactTable::Place(PairKey key, std::uint32_t hash, std::size_t slot) {
     _holdersValid = false;
-    _walkedSinceInsert = false;
+    _walksSinceInsert = 0;
     _pairs.emplace_back().key = key;
     _mayStay.push_back(1);
     _slots[slot] = {static_cast<std::uint32_t>(_pairs.size()), hash};
@@ -102,16 +106,15 @@ void ContactTable::Clear() {
     std::fill(_slots.begin(), _slots.end(), Slot{});
     _holders.clear();
     _holdersValid = false;
-    _walkedSinceInsert = false;
+    _walksSinceInsert = 0;
 }
 
 void ContactTable::KeysOf(std::uint64_t id, std::vector<PairKey>& out) {
     out.clear();
     if (_pairs.empty()) return;
-    if (!_holdersValid && !_walkedSinceInsert) {
-        // One collider going on its own: a walk costs less than the index.
+    if (!_holdersValid && _walksSinceInsert < WALKS_BEFORE_INDEX) {
         WalkFor(id, out);
-        _walkedSinceInsert = true;
+        ++_walksSinceInsert;
         return;
     }
     if (!_holdersValid) IndexHolders();

@@ -71,8 +71,9 @@ public:
     void Clear();
     // The keys of every pair holding the id, in the order a walk from the table's end meets them.
     // Putting a level's drops away asks this for each drop in turn, and a walk of the whole table
-    // for each would cost the square of their number: from the second ask with no pair added in
-    // between, an index of the pairs by id is built once and answers the rest.
+    // for each would cost the square of their number: after some walks with no pair added in
+    // between, an index of the pairs by id is built once and answers the rest. A few asks in a row
+    // (a gate rebuilt) stay walks, which cost less than sorting the index.
     void KeysOf(std::uint64_t id, std::vector<PairKey>& out);
 
     std::size_t Size() const { return _pairs.size(); }
@@ -118,7 +119,7 @@ private:
     };
     std::vector<Holder> _holders;
     bool _holdersValid = false;
-    bool _walkedSinceInsert = false;
+    int _walksSinceInsert = 0;
     std::vector<std::pair<std::size_t, PairKey>> _found;  // scratch for LookUp
 };
 

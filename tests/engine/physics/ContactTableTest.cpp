@@ -106,14 +106,14 @@ TEST(ContactTable, TheKeysOfAnIdAreTheWalksWhetherWalkedOrIndexed) {
     };
     std::vector<PairKey> asked;
     std::uint64_t added = 1000;  // ids no other pair holds
-    for (int round = 0; round < 300; ++round) {
-        for (int n = 0; n < 30; ++n) {
+    for (int round = 0; round < 200; ++round) {
+        for (int n = 0; n < 120; ++n) {
             std::uint64_t a = id(random), b = id(random);
             bool inserted = false;
             if (a != b) table.FindOrInsert(a < b ? PairKey{a, b} : PairKey{b, a}, inserted);
         }
         // Several asks in a row, each erasing some of what it found, now and then adding a pair.
-        for (int ask = 0; ask < 6; ++ask) {
+        for (int ask = 0; ask < 40; ++ask) {
             std::uint64_t of = id(random);
             std::vector<PairKey> expected = walk(of);
             table.KeysOf(of, asked);
@@ -121,7 +121,7 @@ TEST(ContactTable, TheKeysOfAnIdAreTheWalksWhetherWalkedOrIndexed) {
             for (std::size_t k = 0; k < asked.size(); ++k) ASSERT_EQ(asked[k], expected[k]);
             for (PairKey key : asked)
                 if (random() % 3) table.Erase(key);
-            if (random() % 5 == 0) table.Insert(PairKey{of, ++added});
+            if (random() % 15 == 0) table.Insert(PairKey{of, ++added});
         }
     }
 }
