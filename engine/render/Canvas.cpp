@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -197,19 +198,34 @@ Canvas::Canvas(int width, int height, float scale, int firstRow, int rows)
 
 std::vector<std::uint32_t> Canvas::PaintRgba(int width, int height, float scale, const Painter& painter,
                                              int& pixelWidth, int& pixelHeight, int bandRows) {
+    BandedPaint paint(width, height, scale, painter, bandRows);
+    while (!paint.Done()) paint.PaintNextBand();
+    return paint.Take(pixelWidth, pixelHeight);
+}
+
+Canvas::BandedPaint::BandedPaint(int width, int height, float scale, Painter painter, int bandRows)
+    : _width(width), _height(height), _scale(scale), _painter(std::move(painter)), _bandRows(bandRows) {
     constexpr std::size_t BAND_BYTES = 2u << 20;
     Canvas whole(width, height, scale, 0, 0);
-    pixelWidth = whole.PixelWidth(), pixelHeight = whole.PixelHeight();
-    if (bandRows <= 0)
-        bandRows = static_cast<int>(std::max<std::size_t>(1, BAND_BYTES / (sizeof(float) * 4 * pixelWidth)));
-    std::vector<std::uint32_t> out(static_cast<std::size_t>(pixelWidth) * pixelHeight);
-    for (int top = 0; top < pixelHeight; top += bandRows) {
-        Canvas band(width, height, scale, top, bandRows);
-        painter(band);
-        band.StoreRows(out.data());
-    }
-    BleedEdges(out, pixelWidth, pixelHeight);
-    return out;
+    _pixelWidth = whole.PixelWidth(), _pixelHeight = whole.PixelHeight();
+    if (_bandRows <= 0)
+        _bandRows =
+            static_cast<int>(std::max<std::size_t>(1, BAND_BYTES / (sizeof(float) * 4 * _pixelWidth)));
+    _out.resize(static_cast<std::size_t>(_pixelWidth) * _pixelHeight);
+}
+
+void Canvas::BandedPaint::PaintNextBand() {
+    if (Done()) return;
+    Canvas band(_width, _height, _scale, _top, _bandRows);
+    _painter(band);
+    band.StoreRows(_out.data());
+    _top += _bandRows;
+}
+
+std::vector<std::uint32_t> Canvas::BandedPaint::Take(int& pixelWidth, int& pixelHeight) {
+    BleedEdges(_out, _pixelWidth, _pixelHeight);
+    pixelWidth = _pixelWidth, pixelHeight = _pixelHeight;
+    return std::move(_out);
 }
 
 void Canvas::Clear(Color color) {

@@ -87,6 +87,24 @@ public:
     // 1100 pixels across would hold 20 MB while it paints.
     static std::vector<std::uint32_t> PaintRgba(int width, int height, float scale, const Painter& painter,
                                                 int& pixelWidth, int& pixelHeight, int bandRows = 0);
+    // The same paint a band at a time, for spreading a large picture over several frames.
+    class BandedPaint {
+    public:
+        BandedPaint(int width, int height, float scale, Painter painter, int bandRows = 0);
+        bool Done() const { return _top >= _pixelHeight; }
+        void PaintNextBand();
+        // The pixels, as PaintRgba gives them, once Done.
+        std::vector<std::uint32_t> Take(int& pixelWidth, int& pixelHeight);
+
+    private:
+        int _width, _height;
+        float _scale;
+        Painter _painter;
+        int _pixelWidth = 0, _pixelHeight = 0;
+        int _bandRows;
+        int _top = 0;
+        std::vector<std::uint32_t> _out;
+    };
 
     int Width() const { return _width; }
     int Height() const { return _height; }

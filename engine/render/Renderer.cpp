@@ -269,14 +269,26 @@ bool Renderer::WritePng(const std::string& path) const {
 
 std::size_t Renderer::CachedTextCount() const { return _device ? _device->CachedTextCount() : 0; }
 
-bool Renderer::PrepareSprite(const std::string& name, Vec2 pixels) {
-    if (!_device || !_drawing) return false;
+const Sprite* Renderer::SpriteToPrepare(const std::string& name, Vec2 pixels, float& scale) const {
+    if (!_device || !_drawing) return nullptr;
     const Sprite* sprite = SpriteLibrary::Get(name);
-    if (!sprite) return false;
+    if (!sprite) return nullptr;
     // Screen pixels per sprite pixel, the larger of the two sides, as a draw asks for it.
     Vec2 size = sprite->Size();
-    float scale = std::max(pixels.x / size.x, pixels.y / size.y);
-    return sprite->PrepareFor(*_device, scale) != nullptr;
+    scale = std::max(pixels.x / size.x, pixels.y / size.y);
+    return sprite;
+}
+
+bool Renderer::PrepareSprite(const std::string& name, Vec2 pixels) {
+    float scale = 0;
+    const Sprite* sprite = SpriteToPrepare(name, pixels, scale);
+    return sprite && sprite->PrepareFor(*_device, scale) != nullptr;
+}
+
+bool Renderer::PrepareSpriteBand(const std::string& name, Vec2 pixels) {
+    float scale = 0;
+    const Sprite* sprite = SpriteToPrepare(name, pixels, scale);
+    return !sprite || sprite->PrepareBandFor(*_device, scale);
 }
 
 std::unique_ptr<Texture> Renderer::CreateTexture(int width, int height, TextureAccess access) {

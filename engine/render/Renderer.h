@@ -29,6 +29,7 @@ namespace engine {
 class RenderContext;
 class RenderDevice;
 class Renderer2D;
+class Sprite;
 
 struct RendererOptions {
     // Window size (window units) or offscreen size (pixels); also the game view's aspect.
@@ -92,6 +93,9 @@ public:
     // texture is kept as a drawn one is (4 bytes a texture pixel), until the sprite is rebuilt.
     // A renderer that draws no frames prepares nothing. False when nothing was prepared.
     bool PrepareSprite(const std::string& name, Vec2 pixels);
+    // The same a band of the paint at a time (Sprite::PrepareBandFor), for art large enough to
+    // stall a frame: true once prepared, or when nothing can be.
+    bool PrepareSpriteBand(const std::string& name, Vec2 pixels);
 
     // A texture for game code to fill (streaming by default: cheap to update every frame).
     std::unique_ptr<Texture> CreateTexture(int width, int height, TextureAccess access = TextureAccess::Streaming);
@@ -117,6 +121,8 @@ private:
     void OpenHeadless();
     void DrawFrame(World& world);
     const std::vector<Renderer2D*>& RenderersOf(World& world);
+    // The sprite to prepare, and at what density a draw over `pixels` asks for it.
+    const Sprite* SpriteToPrepare(const std::string& name, Vec2 pixels, float& scale) const;
     bool WritePng(const std::string& path) const;
 
     RendererOptions _options;

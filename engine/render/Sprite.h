@@ -11,11 +11,11 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Vec.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Rect.h"
 
 namespace engine {
 
-class Canvas;
 class RenderDevice;
 class Texture;
 
@@ -89,6 +89,10 @@ public:
     // The same, for a draw still to come: the texture is kept until that draw, whatever the
     // library's budget.
     Texture* PrepareFor(RenderDevice& device, float wantedScale) const;
+    // PrepareFor a band of the paint at a time: each call paints one more band of a painted
+    // sprite, and true comes with the last (or when there is nothing to paint), the texture
+    // then prepared. A draw asking first gets the paint whole.
+    bool PrepareBandFor(RenderDevice& device, float wantedScale) const;
     // Texture pixels per sprite pixel (painted sprites follow the screen's density).
     float TextureScale() const { return _base ? _base->_textureScale : _textureScale; }
     // Drops the texture so the next draw makes it again.
@@ -101,6 +105,12 @@ private:
     void DropTexture() const;
     Texture* LayeredTextureFor(RenderDevice& device, float wantedScale) const;
     void KeepTexture(std::unique_ptr<Texture> texture) const;
+    // The texture there serves a draw at wantedScale (the sprite's detail applied).
+    bool Fits(const RenderDevice& device, float wantedScale) const;
+    // The density a painted sprite is painted at for a draw at wantedScale.
+    float PaintScale(float wantedScale) const;
+    void KeepPainted(RenderDevice& device, std::vector<std::uint32_t> pixels, int width, int height) const;
+    bool PaintBand(RenderDevice& device, float wantedScale) const;
     // A painted sprite's pixels (0xRRGGBBAA) at `scale` texture pixels per sprite pixel.
     std::vector<std::uint32_t> Paint(float scale, int& width, int& height) const;
     using Painter = std::function<void(Canvas&)>;
@@ -119,6 +129,8 @@ private:
     mutable std::uint64_t _usedFrame = 0;   // when a draw last asked for the texture
     mutable bool _waiting = false;          // prepared, and not drawn since
     mutable std::optional<Color> _flatColor;
+    mutable std::unique_ptr<Canvas::BandedPaint> _pending;  // a paint spread over PrepareBandFor calls
+    mutable float _pendingScale = 0;
     const Sprite* _base = nullptr;  // a layered sprite's, whose texture it draws
     std::vector<Overlay> _overlays;
 };

@@ -74,6 +74,7 @@ Sprite::Sprite(std::string name, Vec2 size, SpriteOptions options)
 
 void Sprite::Invalidate() const {
     DropTexture();
+    _pending.reset();
     _flatColor.reset();
     if (_base) _base->Invalidate();
     for (const Overlay& overlay : _overlays) overlay.sprite->Invalidate();
@@ -116,23 +117,15 @@ float Sprite::MaxPaintScale() const {
 Texture* Sprite::TextureFor(RenderDevice& device, float wantedScale) const {
     if (_base) return LayeredTextureFor(device, wantedScale);
     wantedScale *= _options.detail;
-    // Painted sprites drawn clearly larger than their texture are painted again, sharper.
-    bool tooCoarse =
-        _painter && !_options.flat && wantedScale > _textureScale * 1.3f && _textureScale < MaxPaintScale();
     _usedFrame = State().frame;
     _waiting = State().preparing;
-    if (_texture && _texture->BelongsTo(device.Owner()) && !tooCoarse) return _texture.get();
+    if (Fits(device, wantedScale)) return _texture.get();
     DropTexture();
     if (_painter) {
-        // Quantised up so that a slowly growing sprite repaints only every 30 % or so.
-        float wanted = wantedScale > 0 ? std::exp2(std::ceil(std::log2(wantedScale) * 3) / 3) : 0;
-        float least = State().paintScale * _options.detail;
-        float scale = _options.flat ? 1 : std::min(std::max(least, wanted), MaxPaintScale());
+        _pending.reset();  // a draw cannot wait for the rest of the bands
         int width = 0, height = 0;
-        std::vector<std::uint32_t> pixels = Paint(scale, width, height);
-        KeepTexture(device.CreateTexture(std::move(pixels), width, height));
-        if (_texture) _texture->SetSoft(_options.detail < 1);
-        _textureScale = static_cast<float>(width) / _size.x;
+        std::vector<std::uint32_t> pixels = Paint(PaintScale(wantedScale), width, height);
+        KeepPainted(device, std::move(pixels), width, height);
     } else {
         if (_loaded.empty() && !LoadPixels(_file, _loaded, _loadedWidth, _loadedHeight)) return nullptr;
         KeepTexture(device.CreateTexture(std::move(_loaded), _loadedWidth, _loadedHeight));
@@ -142,11 +135,65 @@ Texture* Sprite::TextureFor(RenderDevice& device, float wantedScale) const {
     return _texture.get();
 }
 
+bool Sprite::Fits(const RenderDevice& device, float wantedScale) const {
+    // Painted sprites drawn clearly larger than their texture are painted again, sharper.
+    bool tooCoarse =
+        _painter && !_options.flat && wantedScale > _textureScale * 1.3f && _textureScale < MaxPaintScale();
+    return _texture && _texture->BelongsTo(device.Owner()) && !tooCoarse;
+}
+
+float Sprite::PaintScale(float wantedScale) const {
+    if (_options.flat) return 1;
+    // Quantised up so that a slowly growing sprite repaints only every 30 % or so.
+    float wanted = wantedScale > 0 ? std::exp2(std::ceil(std::log2(wantedScale) * 3) / 3) : 0;
+    float least = State().paintScale * _options.detail;
+    return std::min(std::max(least, wanted), MaxPaintScale());
+}
+
+void Sprite::KeepPainted(RenderDevice& device, std::vector<std::uint32_t> pixels, int width,
+                         int height) const {
+    KeepTexture(device.CreateTexture(std::move(pixels), width, height));
+    if (_texture) _texture->SetSoft(_options.detail < 1);
+    _textureScale = static_cast<float>(width) / _size.x;
+}
+
 Texture* Sprite::PrepareFor(RenderDevice& device, float wantedScale) const {
     State().preparing = true;
     Texture* texture = TextureFor(device, wantedScale);
     State().preparing = false;
     return texture;
+}
+
+// A layered sprite's overlays are small and made whole; its base is painted a band at a time.
+bool Sprite::PrepareBandFor(RenderDevice& device, float wantedScale) const {
+    if (_base) {
+        if (!_base->PrepareBandFor(device, wantedScale)) return false;
+        PrepareFor(device, wantedScale);
+        return true;
+    }
+    if (_painter && !Fits(device, wantedScale * _options.detail) &&
+        !PaintBand(device, wantedScale * _options.detail))
+        return false;
+    PrepareFor(device, wantedScale);  // marks the texture prepared; loads a loaded sprite
+    return true;
+}
+
+// One more band of the paint for wantedScale (detail applied); true once the texture is made.
+bool Sprite::PaintBand(RenderDevice& device, float wantedScale) const {
+    float scale = PaintScale(wantedScale);
+    if (!_pending || _pendingScale != scale) {
+        _pending = std::make_unique<Canvas::BandedPaint>(static_cast<int>(_size.x), static_cast<int>(_size.y),
+                                                         scale, _painter);
+        _pendingScale = scale;
+    }
+    _pending->PaintNextBand();
+    if (!_pending->Done()) return false;
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels = _pending->Take(width, height);
+    _pending.reset();
+    DropTexture();
+    KeepPainted(device, std::move(pixels), width, height);
+    return true;
 }
 
 // The base's texture. Prepared ahead, the overlays' are made with it, at the density they will be

@@ -39,14 +39,24 @@ bool UISprite::PrepareUnscaledAs(const std::string& spriteName) const {
     return PrepareAt({pixels, pixels}, spriteName);
 }
 
-bool UISprite::PrepareAt(Vec2 pixelsPerUnit, const std::string& spriteName) const {
+bool UISprite::PrepareUnscaledBand(const std::string& spriteName) const {
+    UIRoot* root = Root();
+    if (!root) return true;
+    float pixels = root->PixelsPerUnit();
+    return PrepareAt({pixels, pixels}, spriteName, true);
+}
+
+// oneBand: false until the sprite's paint is done (true when there is nothing to prepare).
+bool UISprite::PrepareAt(Vec2 pixelsPerUnit, const std::string& spriteName, bool oneBand) const {
     const Sprite* sprite = spriteName.empty() ? nullptr : SpriteLibrary::Get(spriteName);
     auto* renderer = GetWorld().GetSubsystem<Renderer>();
-    if (!sprite || !renderer) return false;
+    if (!sprite || !renderer) return oneBand;
     // Nine-sliced, the corners keep their sprite pixels: the draw's density is the sprite's own.
     bool sliced = _type == UISpriteType::Sliced && !sprite->Border().IsZero();
     Vec2 drawn = sliced ? sprite->Size() : Size();
-    return renderer->PrepareSprite(spriteName, {drawn.x * pixelsPerUnit.x, drawn.y * pixelsPerUnit.y});
+    Vec2 pixels{drawn.x * pixelsPerUnit.x, drawn.y * pixelsPerUnit.y};
+    return oneBand ? renderer->PrepareSpriteBand(spriteName, pixels)
+                   : renderer->PrepareSprite(spriteName, pixels);
 }
 
 void UISprite::DrawWidget(RenderContext& context, const Affine2& transform, const Color& color) {

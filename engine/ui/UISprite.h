@@ -43,12 +43,15 @@ public:
     bool PrepareUnscaled() const;
     // The same for another sprite this widget will show (a look it cycles through).
     bool PrepareUnscaledAs(const std::string& spriteName) const;
+    // PrepareUnscaledAs a band of the paint at a time (Renderer::PrepareSpriteBand): true once
+    // prepared, or when nothing can be.
+    bool PrepareUnscaledBand(const std::string& spriteName) const;
 
     void DrawWidget(RenderContext& context, const Affine2& transform, const Color& color) override;
 
 private:
     // pixelsPerUnit: screen pixels per local unit of the widget, along each axis.
-    bool PrepareAt(Vec2 pixelsPerUnit, const std::string& spriteName) const;
+    bool PrepareAt(Vec2 pixelsPerUnit, const std::string& spriteName, bool oneBand = false) const;
 
     std::string _spriteName;
     UISpriteType _type = UISpriteType::Simple;

@@ -42,12 +42,16 @@ const engine::UISprite* NextToPaint(const engine::GameObject& panel, const engin
 engine::Routine ScreenPreparation::PaintAhead(const engine::GameObject& panel, const engine::GameObject* skip,
                                               const engine::UISprite* looker, std::vector<std::string> looks) {
     // The panel is looked through again each frame: its widgets may come and go meanwhile.
+    // A large sprite (the roulette's wheel) is painted a band a frame: whole, it stalled a frame
+    // of the stage clear's entrance by some 45 ms.
     std::set<std::string> done;
     for (;;) {
         co_await NextPaintFrame(panel);
         const engine::UISprite* sprite = NextToPaint(panel, skip, done);
         if (!sprite) break;
-        sprite->PrepareUnscaled();
+        engine::Weak<const engine::UISprite> held(sprite);
+        std::string name = sprite->SpriteName();
+        while (held.IsLive() && !held->PrepareUnscaledBand(name)) co_await NextPaintFrame(panel);
     }
     for (const std::string& look : looks) {
         if (!looker || !done.insert(look).second) continue;

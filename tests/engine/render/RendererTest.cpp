@@ -376,6 +376,54 @@ TEST(Renderer, APreparedSpriteIsPaintedAsItsFirstDrawWouldAndNotAgainUpToThatSiz
     EXPECT_EQ(paints, 3);
 }
 
+// A large sprite prepared a band a call: its painter runs once a band, the texture comes with the
+// last call and is the one a draw would have painted, and a draw that comes first paints it whole.
+TEST(Renderer, ASpritePreparedABandAtATimeEndsAsItsFirstDrawWouldPaintIt) {
+    World10 w;
+    std::map<std::string, int> paints;
+    for (const char* name : {"banded", "whole", "drawn first"})
+        SpriteLibrary::RegisterPainted(name, 600, 600,
+                                       [&paints, name](Canvas& c) {
+                                           ++paints[name];
+                                           c.FillCircle({300, 300}, 300, RED);
+                                       },
+                                       {{0.5f, 0.5f}, 100});
+    int calls = 1;
+    while (!w.renderer->PrepareSpriteBand("banded", {600, 600})) ++calls;
+    EXPECT_GT(calls, 1);
+    EXPECT_EQ(paints["banded"], calls);
+    ASSERT_TRUE(w.renderer->PrepareSprite("whole", {600, 600}));
+    EXPECT_EQ(paints["whole"], calls);  // one pass per band as well, all at once
+    EXPECT_EQ(SpriteLibrary::Get("banded")->TextureScale(), SpriteLibrary::Get("whole")->TextureScale());
+    EXPECT_TRUE(w.renderer->PrepareSpriteBand("banded", {600, 600}));  // nothing more to paint
+    w.world.CreateObject("banded").AddComponent<SpriteRenderer>("banded");
+    w.Frame();
+    EXPECT_EQ(paints["banded"], calls);
+    EXPECT_TRUE(Near(w.World(0, 0), RED));
+
+    ASSERT_FALSE(w.renderer->PrepareSpriteBand("drawn first", {600, 600}));
+    // Drawn over 600 screen pixels, as it was being prepared for.
+    w.world.CreateObject("drawn first").AddComponent<SpriteRenderer>("drawn first").SetSize({60, 60});
+    w.Frame();
+    EXPECT_EQ(paints["drawn first"], 1 + calls);
+    EXPECT_TRUE(w.renderer->PrepareSpriteBand("drawn first", {600, 600}));
+    EXPECT_EQ(paints["drawn first"], 1 + calls);
+
+    // A layered sprite: its base a band a call, its small overlay with the last.
+    SpriteLibrary::RegisterPainted("spot", 20, 20, [&paints](Canvas& c) {
+        ++paints["spot"];
+        c.Clear(WHITE);
+    });
+    SpriteLibrary::RegisterLayered("layered", "whole", {{"spot", engine::Rect{290, 290, 20, 20}}});
+    SpriteLibrary::Get("whole")->Invalidate();
+    paints["whole"] = 0;
+    int layeredCalls = 1;
+    while (!w.renderer->PrepareSpriteBand("layered", {600, 600})) ++layeredCalls;
+    EXPECT_EQ(layeredCalls, calls);
+    EXPECT_EQ(paints["whole"], calls);
+    EXPECT_EQ(paints["spot"], 1);
+}
+
 TEST(Renderer, PreparingNeedsASpriteAndARendererThatDrawsFrames) {
     World10 w;
     int paints = 0;
