@@ -458,8 +458,52 @@ void RunImage::BlendMappedInto(SDL_Surface* target, const SDL_Rect& clip, const 
     }
 }
 
+namespace {
+
+// One source column of an unturned draw: the two it samples, clamped into the part.
+struct ScaledColumn {
+    int left, right;
+    std::uint32_t keepLeft, keepRight;  // all ones where that column lies in the part
+    std::uint32_t weight;               // of the right one, in 256ths
+};
+
+// A source row mixed across, once for each target column.
+void MixColumns(const std::uint32_t* source, const std::vector<ScaledColumn>& columns, std::uint32_t* out) {
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        const ScaledColumn& c = columns[k];
+        std::uint32_t a = source[c.left] & c.keepLeft, b = source[c.right] & c.keepRight;
+        out[k] = (a | b) == 0 ? 0 : Lerp(a, b, c.weight);
+    }
+}
+
+// Two mixed rows mixed down, w / 256 of the bottom one: Lerp on every pixel.
+void MixRows(const std::uint32_t* top, const std::uint32_t* bottom, std::uint32_t w, std::uint32_t* out,
+             std::size_t count) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Per channel (top · (256 − w) + bottom · w) / 256 stays under 2^16, as Lerp's does.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i up = _mm_set1_epi16(static_cast<short>(256 - w)),
+                  down = _mm_set1_epi16(static_cast<short>(w));
+    auto mix = [&](__m128i a, __m128i b) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, up), _mm_mullo_epi16(b, down)), 8);
+    };
+    for (; i + 4 <= count; i += 4) {
+        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + i));
+        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + i));
+        __m128i lo = mix(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
+        __m128i hi = mix(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < count; ++i) out[i] = Lerp(top[i], bottom[i], w);
+}
+
+}  // namespace
+
 // Unturned, each column samples the same two source columns on every row and each row the same two
-// rows: both are worked out once, and a pixel is four reads and three mixes.
+// rows. The draw is separable: a source row is mixed across once and kept while the next target
+// rows read it (a magnified row serves several), and each target row mixes two of them down.
 void RunImage::BlendScaledInto(SDL_Surface* target, int cx0, int cy0, int cx1, int cy1, const SDL_Rect& part,
                                const Mapping& map, std::uint32_t rgb, std::uint8_t alpha) const {
     float from = static_cast<float>(cx0), to = static_cast<float>(cx1 - 1);
@@ -467,13 +511,8 @@ void RunImage::BlendScaledInto(SDL_Surface* target, int cx0, int cy0, int cx1, i
     int x0 = std::max(cx0, static_cast<int>(std::floor(from))),
         x1 = std::min(cx1, static_cast<int>(std::ceil(to)) + 1);
     if (x1 <= x0) return;
-    struct Column {
-        int left, right;                    // the two source columns, clamped into the part
-        std::uint32_t keepLeft, keepRight;  // all ones where that column lies in the part
-        std::uint32_t weight;               // of the right one, in 256ths
-    };
-    static thread_local std::vector<Column> columns;
-    static thread_local std::vector<std::uint32_t> row, clear;
+    static thread_local std::vector<ScaledColumn> columns;
+    static thread_local std::vector<std::uint32_t> row, clear, upper, lower;
     columns.resize(static_cast<std::size_t>(x1 - x0));
     for (int tx = x0; tx < x1; ++tx) {
         float fx = map.x0 + map.xx * 0.5f + map.xx * tx - 0.5f;
@@ -485,29 +524,34 @@ void RunImage::BlendScaledInto(SDL_Surface* target, int cx0, int cy0, int cx1, i
     }
     clear.assign(static_cast<std::size_t>(part.w), 0);
     row.resize(columns.size());
+    upper.resize(columns.size());
+    lower.resize(columns.size());
+    // The source rows upper and lower hold, mixed across (none yet).
+    int upperRow = -2, lowerRow = -2;
+    auto mixed = [&](int y, std::vector<std::uint32_t>& into, int& held) {
+        if (held == y) return;
+        const std::uint32_t* source =
+            y >= 0 && y < part.h ? _pixels.data() + static_cast<std::size_t>(part.y + y) * _width + part.x
+                                 : clear.data();
+        MixColumns(source, columns, into.data());
+        held = y;
+    };
     for (int ty = cy0; ty < cy1; ++ty) {
         float ay = map.y0 + map.yy * (ty + 0.5f);
         if (ay <= -0.5f || ay >= part.h + 0.5f) continue;
         float fy = ay - 0.5f;
         int iy = static_cast<int>(std::floor(fy));
         auto wy = static_cast<std::uint32_t>((fy - iy) * 256);
-        auto source = [&](int y) {
-            return y >= 0 && y < part.h
-                       ? _pixels.data() + static_cast<std::size_t>(part.y + y) * _width + part.x
-                       : clear.data();
-        };
-        const std::uint32_t *top = source(iy), *bottom = source(iy + 1);
-        for (std::size_t k = 0; k < columns.size(); ++k) {
-            const Column& c = columns[k];
-            std::uint32_t a = top[c.left] & c.keepLeft, b = top[c.right] & c.keepRight;
-            std::uint32_t d = bottom[c.left] & c.keepLeft, e = bottom[c.right] & c.keepRight;
-            if ((a | b | d | e) == 0) {
-                row[k] = 0;
-                continue;
-            }
-            std::uint32_t p = Lerp(Lerp(a, b, c.weight), Lerp(d, e, c.weight), wy);
-            row[k] = rgb == 0xFFFFFF ? p : Tint(p, rgb);
+        // Down a row, the lower row is now the upper; up a row (drawn mirrored), the upper the lower.
+        if (lowerRow == iy || upperRow == iy + 1) {
+            upper.swap(lower);
+            std::swap(upperRow, lowerRow);
         }
+        mixed(iy, upper, upperRow);
+        mixed(iy + 1, lower, lowerRow);
+        MixRows(upper.data(), lower.data(), wy, row.data(), row.size());
+        if (rgb != 0xFFFFFF)
+            for (std::uint32_t& p : row) p = Tint(p, rgb);
         auto* dst =
             reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + ty * target->pitch);
         OverRow(row.data(), dst + x0, x1 - x0, alpha);

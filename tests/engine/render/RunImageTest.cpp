@@ -191,8 +191,9 @@ TEST(RunImage, DoubledBlendLeansEachHalfToItsNeighbour) {
         }
 }
 
-// Turned and scaled, each pixel is the part's bilinear sample at the point the mapping gives
-// (clear beyond the part's edges), worked out here in floating point, over an opaque black.
+// Turned and scaled, or only scaled (drawn separably), each pixel is the part's bilinear sample at
+// the point the mapping gives (clear beyond the part's edges), worked out here in floating point,
+// over an opaque black.
 TEST(RunImage, TurnedBlendSamplesEachPixelWhereTheMappingPoints) {
     constexpr int W = 37, H = 23;
     std::vector<std::uint32_t> argb(W * H);
@@ -203,13 +204,15 @@ TEST(RunImage, TurnedBlendSamplesEachPixelWhereTheMappingPoints) {
     auto texel = [&](int x, int y) { return x < 0 || y < 0 || x >= W || y >= H ? 0u : image.At(x, y); };
     struct Case {
         float degrees, scale;
+        bool upsideDown = false;
     };
-    for (Case c : {Case{30, 1}, Case{90, 1.7f}, Case{-150, 0.6f}, Case{1, 1.2f}, Case{200, 2.5f}}) {
+    for (Case c : {Case{30, 1}, Case{90, 1.7f}, Case{-150, 0.6f}, Case{1, 1.2f}, Case{200, 2.5f},
+                   Case{0, 2.5f}, Case{0, 0.45f}, Case{0, 1.6f, true}}) {
         Target target(64, 64, 0xFF000000);
         const float r = c.degrees * 3.14159265f / 180, k = 1 / c.scale;
         RunImage::Mapping map;
         map.xx = std::cos(r) * k, map.yx = std::sin(r) * k, map.xy = -std::sin(r) * k,
-        map.yy = std::cos(r) * k;
+        map.yy = std::cos(r) * k * (c.upsideDown ? -1 : 1);
         map.x0 = W / 2.0f - (map.xx + map.yx) * 32, map.y0 = H / 2.0f - (map.xy + map.yy) * 32;
         image.BlendMappedInto(target.surface, target.All(), {0, 0, W, H}, map, 0xFFFFFF, 255);
         for (int ty = 0; ty < 64; ++ty)
