@@ -95,6 +95,24 @@ __attribute__((target("avx2"))) int OverRowWide(const std::uint32_t* src, std::u
     return i;
 }
 
+// One premultiplied colour over eight pixels at a time: as OverRowWide with a row of it, without
+// reading that row or working out its alpha for every pixel. Returns how many it did.
+__attribute__((target("avx2"))) int OverColourWide(std::uint32_t colour, std::uint32_t* dst, int count) {
+    const __m256i zero = _mm256_setzero_si256(),
+                  s = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(colour)), zero);
+    const __m256i inverse = _mm256_set1_epi16(static_cast<short>(255 - (colour >> 24)));
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        __m256i lo =
+            _mm256_add_epi16(s, Div255Wide(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), inverse)));
+        __m256i hi =
+            _mm256_add_epi16(s, Div255Wide(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), inverse)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+
 bool HasAvx2() {
     static const bool has = __builtin_cpu_supports("avx2");
     return has;
@@ -126,6 +144,26 @@ void OverRow(const std::uint32_t* src, std::uint32_t* dst, int count, std::uint3
     }
 #endif
     for (; i < count; ++i) dst[i] = Over(Fade(src[i], alpha), dst[i]);
+}
+
+// One premultiplied colour over pixels [0, count) of dst: a translucent fill (a screen's dim).
+void OverColour(std::uint32_t colour, std::uint32_t* dst, int count) {
+    int i = 0;
+#if defined(HUEFALL_AVX2)
+    if (HasAvx2()) i = OverColourWide(colour, dst, count);
+#endif
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(),
+                  s = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour)), zero);
+    const __m128i inverse = _mm_set1_epi16(static_cast<short>(255 - (colour >> 24)));
+    for (; i + 4 <= count; i += 4) {
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        __m128i lo = _mm_add_epi16(s, Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), inverse)));
+        __m128i hi = _mm_add_epi16(s, Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), inverse)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < count; ++i) dst[i] = Over(colour, dst[i]);
 }
 
 // 0xRRGGBBAA with straight alpha to premultiplied 0xAARRGGBB, `count` pixels.
@@ -646,13 +684,13 @@ void RunImage::Fill(SDL_Surface* target, const SDL_Rect& rect, std::uint32_t arg
     int y0 = std::max(rect.y, 0), y1 = std::min(rect.y + rect.h, target->h);
     if (x1 <= x0 || y1 <= y0) return;
     bool opaque = argb >> 24 == 255;
-    // One row of the colour to blend from, kept between calls: anti-aliased edges are fills too.
-    static thread_local std::vector<std::uint32_t> colour;
-    if (!opaque) colour.assign(static_cast<std::size_t>(x1 - x0), Premultiplied(argb));
+    std::uint32_t colour = Premultiplied(argb);
     for (int y = y0; y < y1; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + y * target->pitch) + x0;
-        if (opaque) std::fill_n(row, x1 - x0, argb);
-        else OverRow(colour.data(), row, x1 - x0, 255);
+        if (opaque)
+            std::fill_n(row, x1 - x0, argb);
+        else
+            OverColour(colour, row, x1 - x0);
     }
 }
 

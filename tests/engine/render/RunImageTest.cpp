@@ -70,6 +70,29 @@ TEST(RunImage, BlendsClearOpaqueAndPartPixelsLikeSdlBlend) {
     }
 }
 
+// A translucent fill (a screen's dim) over a row of varied pixels, 21 of the 23 covered so that the
+// eight-, four- and one-at-a-time paths all run and the columns either side stay as they were.
+TEST(RunImage, TranslucentFillBlendsLikeSdlBlendInsideItsRect) {
+    auto under = [](int x, int y) { return Argb(255 - 40 * y, x * 11, 255 - x * 9, 60 + y * 80); };
+    for (std::uint32_t colour :
+         {Argb(128, 255, 0, 0), Argb(1, 0, 0, 255), Argb(254, 90, 80, 70), Argb(77, 3, 200, 9)}) {
+        Target target(23, 3, 0);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 23; ++x)
+                static_cast<std::uint32_t*>(target.surface->pixels)[y * target.surface->pitch / 4 + x] =
+                    under(x, y);
+        RunImage::Fill(target.surface, {1, 0, 21, 3}, colour);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 23; ++x) {
+                if (x == 0 || x == 22) {
+                    EXPECT_EQ(target.At(x, y), under(x, y)) << x << "," << y;
+                } else {
+                    ExpectNear(target.At(x, y), Reference(colour, under(x, y), 255), 1, "filled");
+                }
+            }
+    }
+}
+
 TEST(RunImage, StaysInsideTheClipAndTheTarget) {
     RunImage image(std::vector<std::uint32_t>(16, Argb(255, 255, 0, 0)), 4, 4);
     Target target(6, 6, Argb(255, 0, 0, 0));
