@@ -352,28 +352,67 @@ void Canvas::StoreRows(std::uint32_t* out) const {
     }
 }
 
+namespace {
+
+// Which pixels of a row of RGBA, or the pixel either side, are painted (1) or clear (0).
+void MarkNearPainted(const std::uint32_t* pixels, std::vector<std::uint8_t>& near) {
+    for (std::size_t x = 0; x < near.size(); ++x) near[x] = (pixels[x] & 0xFF) != 0;
+    std::uint8_t left = 0;  // the pixel before, as it was painted
+    for (std::size_t x = 0; x < near.size(); ++x) {
+        std::uint8_t own = near[x];
+        near[x] = left | own | (x + 1 < near.size() ? near[x + 1] : 0);
+        left = own;
+    }
+}
+
+// The painted neighbours' colour, weighted by their alpha, for the clear pixel (x, y); false when
+// none is painted.
+bool BledColour(const std::vector<std::uint32_t>& rgba, int width, int height, int x, int y,
+                std::uint32_t& out) {
+    float r = 0, g = 0, b = 0, weight = 0;
+    for (int ny = std::max(0, y - 1); ny <= std::min(height - 1, y + 1); ++ny) {
+        for (int nx = std::max(0, x - 1); nx <= std::min(width - 1, x + 1); ++nx) {
+            std::uint32_t n = rgba[static_cast<std::size_t>(ny) * width + nx];
+            float a = static_cast<float>(n & 0xFF);
+            if (a == 0) continue;
+            r += a * (n >> 24);
+            g += a * ((n >> 16) & 0xFF);
+            b += a * ((n >> 8) & 0xFF);
+            weight += a;
+        }
+    }
+    if (weight == 0) return false;
+    auto channel = [&](float v) { return static_cast<std::uint32_t>(std::lround(v / weight)) & 0xFF; };
+    out = channel(r) << 24 | channel(g) << 16 | channel(b) << 8;
+    return true;
+}
+
+}  // namespace
+
 void Canvas::BleedEdges(std::vector<std::uint32_t>& rgba, int width, int height) {
     if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height) return;
-    // In place: a pixel given a colour stays transparent, so it adds nothing to its neighbours.
-    auto at = [&](int x, int y) -> std::uint32_t& { return rgba[static_cast<std::size_t>(y) * width + x]; };
+    // Most clear pixels lie far from any painted one: the rows above, at and below say so for each
+    // with three reads where its nine neighbours would take nine. In place: a pixel given a colour
+    // stays clear, so it adds nothing to its neighbours and leaves the marks as they were.
+    std::vector<std::uint8_t> near[3];
+    auto marks = [&](int y) -> const std::vector<std::uint8_t>& {
+        std::vector<std::uint8_t>& row = near[(y + 3) % 3];
+        row.assign(static_cast<std::size_t>(width), 0);
+        if (y >= 0 && y < height) MarkNearPainted(&rgba[static_cast<std::size_t>(y) * width], row);
+        return row;
+    };
+    marks(-1);
+    marks(0);
     for (int y = 0; y < height; ++y) {
+        const std::vector<std::uint8_t>& above = near[(y + 2) % 3];
+        const std::vector<std::uint8_t>& here = near[y % 3];
+        const std::vector<std::uint8_t>& below = marks(y + 1);
+        std::uint32_t* row = &rgba[static_cast<std::size_t>(y) * width];
         for (int x = 0; x < width; ++x) {
-            if ((at(x, y) & 0xFF) != 0) continue;
-            float r = 0, g = 0, b = 0, weight = 0;
-            for (int ny = std::max(0, y - 1); ny <= std::min(height - 1, y + 1); ++ny) {
-                for (int nx = std::max(0, x - 1); nx <= std::min(width - 1, x + 1); ++nx) {
-                    std::uint32_t n = at(nx, ny);
-                    float a = static_cast<float>(n & 0xFF);
-                    if (a == 0) continue;
-                    r += a * (n >> 24);
-                    g += a * ((n >> 16) & 0xFF);
-                    b += a * ((n >> 8) & 0xFF);
-                    weight += a;
-                }
-            }
-            if (weight == 0) continue;
-            auto channel = [&](float v) { return static_cast<std::uint32_t>(std::lround(v / weight)) & 0xFF; };
-            at(x, y) = channel(r) << 24 | channel(g) << 16 | channel(b) << 8;
+            const auto i = static_cast<std::size_t>(x);
+            if ((row[i] & 0xFF) != 0 || !(above[i] | here[i] | below[i])) continue;
+            std::uint32_t colour = 0;
+            if (BledColour(rgba, width, height, x, y, colour)) row[i] = colour;
         }
     }
 }
