@@ -10,6 +10,14 @@ namespace {
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
+// std::lround for 0 <= v < 2^23 without the library call: v less its whole part is exact, so the
+// half is judged exactly. Not a number gives 0, as lround's result did once cast.
+std::uint32_t RoundNonNegative(float v) {
+    if (!(v >= 0)) return 0;
+    auto whole = static_cast<std::uint32_t>(v);
+    return whole + (v - static_cast<float>(whole) >= 0.5f ? 1 : 0);
+}
+
 Color ClampedColor(Color c) {
     return {Clamp01(c.r), Clamp01(c.g), Clamp01(c.b), Clamp01(c.a)};
 }
@@ -343,7 +351,7 @@ std::vector<std::uint32_t> Canvas::ToRgba() const {
 }
 
 void Canvas::StoreRows(std::uint32_t* out) const {
-    auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(Clamp01(v) * 255)); };
+    auto byte = [](float v) { return RoundNonNegative(Clamp01(v) * 255); };
     std::uint32_t* row = out + static_cast<std::size_t>(_firstRow) * _pixelWidth;
     for (std::size_t i = 0; i < _pixels.size() / 4; ++i) {
         const float* p = &_pixels[i * 4];
