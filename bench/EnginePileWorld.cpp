@@ -134,7 +134,7 @@ private:
             circle.SetDensity(layout.material.density);
             circle.SetFriction(layout.material.friction);
             circle.SetBounciness(layout.material.bounciness);
-            circle.SetOwnLayerStays(false);
+            circle.SetOwnLayerContacts(false);  // as the game's drop
             auto& handler = drop.AddComponent<ContactHandler>();
             handler.Idle = layout.idleHandlers;
             if (layout.phase == DropPhase::Pile) handler.MarkJoined();

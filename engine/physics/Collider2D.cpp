@@ -79,6 +79,12 @@ void Collider2D::SetOwnLayerStays(bool on) {
     if (IsAttached()) _slot->body->state->StaysChanged();
 }
 
+void Collider2D::SetOwnLayerContacts(bool on) {
+    if (_ownLayerContacts == on) return;
+    _ownLayerContacts = on;
+    if (IsAttached()) _slot->body->state->StaysChanged();
+}
+
 bool Collider2D::IsAttached() const {
     return _slot && _slot->body;
 }

@@ -68,6 +68,13 @@ public:
     // another layer: with these off, a falling stream's thousands of such pairs are not delivered.
     bool OwnLayerStays() const { return _ownLayerStays; }
     void SetOwnLayerStays(bool on);
+    // Every event (Enter, Stay, Exit) with colliders on this collider's own layer; on by default.
+    // With it off on both sides, a pair of one layer is told nothing, and once known to be so is
+    // not even visited; if their layers come to differ while they touch, it is told Enter at the
+    // next step. Drops of one kind mean nothing to one another, and a falling stream begins and
+    // ends some hundred such pairs a step.
+    bool OwnLayerContacts() const { return _ownLayerContacts; }
+    void SetOwnLayerContacts(bool on);
 
     // True while the collider takes part in the physics (it has shapes in a physics world).
     bool IsAttached() const;
@@ -99,6 +106,7 @@ private:
     bool _trigger = false;
     bool _stayEvents = true;
     bool _ownLayerStays = true;
+    bool _ownLayerContacts = true;
     float _friction = 0.4f;
     float _bounciness = 0;
     float _density = 1;

@@ -46,6 +46,8 @@ struct ContactPair {
     std::uint32_t seen = 0;    // the step the drop solver last found it touching
     std::uint8_t told = 0;     // sides told Enter and not yet Exit: TOLD_LOW | TOLD_HIGH
     bool staysWanted = false;  // either side takes stays, as of staysVersion
+    bool quiet = false;        // one layer, neither side taking its own layer's events, as of staysVersion
+    bool unheard = false;      // touching since a begin that, quiet, was told nothing
     std::uint32_t staysVersion = 0;
 };
 

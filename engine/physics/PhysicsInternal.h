@@ -241,6 +241,12 @@ public:
     void StaysChanged() { ++_staysVersion; }
     // Whether `own`'s side of a pair with `other` takes stays.
     static bool WantsStays(const Collider2D& own, const Collider2D& other);
+    // Whether a pair of the two is told nothing at all (Collider2D::SetOwnLayerContacts).
+    static bool Quiet(const Collider2D& low, const Collider2D& high);
+    // The pair's stays and quiet brought up to date after a collider changed them.
+    void RefreshStays(ContactPair& pair);
+    // An untold pair touching since a quiet begin, at the stays walk: told Enter once no longer quiet.
+    void HearUnheard(std::size_t index, ContactPair& pair);
     int DropTouching() const { return _dropTouching; }
     // A drop's record while it is newer than its Box2D body (PhysicsBody::Read), else null. Inline:
     // the step asks it for every drop.

@@ -504,6 +504,7 @@ void PhysicsState::SetUpPair(ContactPair& pair, Collider2D& low, Collider2D& hig
     // Whether it takes stays, while both colliders are at hand.
     pair.staysVersion = _staysVersion;
     pair.staysWanted = WantsStays(low, high) || WantsStays(high, low);
+    pair.quiet = Quiet(low, high);
     if (!pair.staysWanted) _pairs.TakesNoStays(_pairs.IndexOf(pair));
 }
 
@@ -512,6 +513,11 @@ void PhysicsState::BeginTouch(ContactPair& pair, b2Contact* contact, Vec2 relati
     if (++pair.touching != 1) return;
     if (pair.limbo && pair.told) {
         pair.limbo = false;  // a rebuilt collider still touches: nothing to tell
+        return;
+    }
+    RefreshStays(pair);
+    if (pair.quiet) {
+        pair.unheard = true;
         return;
     }
     _events.push_back({pair.key, _pairs.IndexOf(pair), EventKind::Enter, relativeVelocity});
@@ -822,13 +828,12 @@ void PhysicsState::ProcessContacts() {
         // visited to know.
         if (!_pairs.MayStay(i)) continue;
         ContactPair& pair = _pairs.At(i);
-        if (pair.touching == 0 || !pair.told || pair.stamp == _stepIndex) continue;
-        if (pair.staysVersion != _staysVersion) {
-            const Collider2D* l = pair.low.Get();
-            const Collider2D* h = pair.high.Get();
-            pair.staysVersion = _staysVersion;
-            pair.staysWanted = l && h && (WantsStays(*l, *h) || WantsStays(*h, *l));
+        if (pair.touching == 0 || pair.stamp == _stepIndex) continue;
+        if (!pair.told) {
+            if (pair.unheard) HearUnheard(i, pair);
+            continue;
         }
+        RefreshStays(pair);
         if (!pair.staysWanted) {
             _pairs.TakesNoStays(i);
             continue;
@@ -842,7 +847,35 @@ void PhysicsState::ProcessContacts() {
 }
 
 bool PhysicsState::WantsStays(const Collider2D& own, const Collider2D& other) {
-    return own._stayEvents && (own._ownLayerStays || own._slot->layer != other._slot->layer);
+    return own._stayEvents &&
+           ((own._ownLayerStays && own._ownLayerContacts) || own._slot->layer != other._slot->layer);
+}
+
+bool PhysicsState::Quiet(const Collider2D& low, const Collider2D& high) {
+    return !low._ownLayerContacts && !high._ownLayerContacts && low._slot->layer == high._slot->layer;
+}
+
+void PhysicsState::RefreshStays(ContactPair& pair) {
+    if (pair.staysVersion == _staysVersion) return;
+    const Collider2D* l = pair.low.Get();
+    const Collider2D* h = pair.high.Get();
+    pair.staysVersion = _staysVersion;
+    pair.staysWanted = l && h && (WantsStays(*l, *h) || WantsStays(*h, *l));
+    pair.quiet = l && h && Quiet(*l, *h);
+}
+
+void PhysicsState::HearUnheard(std::size_t index, ContactPair& pair) {
+    RefreshStays(pair);
+    if (pair.quiet) {
+        _pairs.TakesNoStays(index);  // until a collider changes what it hears
+        return;
+    }
+    const Collider2D* l = pair.low.Get();
+    const Collider2D* h = pair.high.Get();
+    if (!l || !h) return;
+    pair.unheard = false;
+    _events.push_back({pair.key, index, EventKind::Enter, VelocityOf(*h) - VelocityOf(*l)});
+    pair.stamp = _stepIndex;
 }
 
 void PhysicsState::DeliverEvents() {

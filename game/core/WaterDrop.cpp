@@ -94,11 +94,12 @@ void WaterDrop::StopStays() {
     if (auto* collider = GetComponent<engine::Collider2D>()) collider->SetStayEvents(false);
 }
 
-// A drop's layer is its kind's (a drop that joins takes the other's layer with its kind), so a stay
-// with a drop on its own layer is one with its own kind, which TryJoin passes over: those pairs, most
-// of a falling stream's, need not be delivered. One whose neighbour joins the mix is told again.
+// A drop's layer is its kind's (a drop that joins takes the other's layer with its kind), so a
+// contact with a drop on its own layer is one with its own kind, which TryJoin passes over at its
+// begin, while it lasts and at its end: those pairs, most of a falling stream's, need not be told.
+// One whose neighbour joins the mix is told Enter then.
 void WaterDrop::IgnoreOwnKind() {
-    if (auto* collider = GetComponent<engine::Collider2D>()) collider->SetOwnLayerStays(false);
+    if (auto* collider = GetComponent<engine::Collider2D>()) collider->SetOwnLayerContacts(false);
 }
 
 void WaterDrop::CountByType(int type) {

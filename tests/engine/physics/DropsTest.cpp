@@ -272,6 +272,41 @@ TEST_F(Drops, ADropWithOwnLayerStaysOffHearsThemOnlyFromOtherLayers) {
     EXPECT_EQ(pa.Count("CollisionStay", "drop"), stays);
 }
 
+// Drops that ignore their own layer hear nothing of one another while they share it, the floor's
+// events going on; one that moves to another layer while they touch is told Enter at the step
+// after, on both sides, then stays and the Exit. A pair where one side still hears its own layer is
+// told as before.
+TEST_F(Drops, DropsIgnoringTheirOwnLayerHearEachOtherOnlyOnceTheirLayersDiffer) {
+    scene.Box("floor", {0, -0.25f}, {4, 0.5f});
+    GameObject& a = Drop({0, RADIUS});
+    GameObject& b = scene.Ball("b", {1.9f * RADIUS, RADIUS}, RADIUS);
+    GameObject& c = scene.Ball("c", {-1.9f * RADIUS, RADIUS}, RADIUS);
+    for (GameObject* d : {&b, &c}) d->SetLayer(DROP_LAYER);
+    for (GameObject* d : {&a, &b, &c}) PhysicsScene::BodyOf(*d).SetSleepingAllowed(false);
+    for (GameObject* d : {&a, &b}) d->GetComponent<engine::Collider2D>()->SetOwnLayerContacts(false);
+    Probe& pa = PhysicsScene::ProbeOf(a);
+    Probe& pb = PhysicsScene::ProbeOf(b);
+    scene.Steps(20);
+    for (const char* kind : {"CollisionEnter", "CollisionStay", "CollisionExit"}) {
+        EXPECT_EQ(pa.Count(kind, "b"), 0) << kind;
+        EXPECT_EQ(pb.Count(kind, "drop"), 0) << kind;
+    }
+    EXPECT_EQ(pa.Count("CollisionEnter", "c"), 1);  // c still hears its own layer
+    EXPECT_GT(pa.Count("CollisionStay", "floor"), 10);
+
+    b.SetLayer(OTHER_DROP_LAYER);
+    scene.Steps(1);
+    EXPECT_EQ(pa.Count("CollisionEnter", "b"), 1);
+    EXPECT_EQ(pb.Count("CollisionEnter", "drop"), 1);
+    scene.Steps(5);
+    EXPECT_EQ(pa.Count("CollisionEnter", "b"), 1);
+    EXPECT_GE(pa.Count("CollisionStay", "b"), 4);
+    b.SetPosition({2, RADIUS, 0});
+    scene.Steps(2);
+    EXPECT_EQ(pa.Count("CollisionExit", "b"), 1);
+    EXPECT_EQ(pb.Count("CollisionExit", "drop"), 1);
+}
+
 // Handlers of drops' stays end pairs of the same delivery, at either end of a row: the pairs they
 // end hear their exits at once, what they read of an ended touch is empty, and the other pairs go on.
 TEST_F(Drops, StayHandlersThatEndPairsMidDeliveryStopOnlyThosePairs) {
