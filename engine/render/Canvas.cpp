@@ -362,7 +362,7 @@ void Canvas::StoreRows(std::uint32_t* out) const {
 
 namespace {
 
-// Which pixels of a row of RGBA, or the pixel either side, are painted (1) or clear (0).
+// 1 where a pixel of a row of RGBA, or the pixel either side of it, is painted; else 0.
 void MarkNearPainted(const std::uint32_t* pixels, std::vector<std::uint8_t>& near) {
     for (std::size_t x = 0; x < near.size(); ++x) near[x] = (pixels[x] & 0xFF) != 0;
     std::uint8_t left = 0;  // the pixel before, as it was painted
@@ -399,8 +399,8 @@ bool BledColour(const std::vector<std::uint32_t>& rgba, int width, int height, i
 
 void Canvas::BleedEdges(std::vector<std::uint32_t>& rgba, int width, int height) {
     if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height) return;
-    // Most clear pixels lie far from any painted one: the rows above, at and below say so for each
-    // with three reads where its nine neighbours would take nine. In place: a pixel given a colour
+    // Most clear pixels lie far from any painted one: the marks of the rows above, at and below
+    // tell so in three reads, where its nine neighbours took nine. In place: a pixel given a colour
     // stays clear, so it adds nothing to its neighbours and leaves the marks as they were.
     std::vector<std::uint8_t> near[3];
     auto marks = [&](int y) -> const std::vector<std::uint8_t>& {
