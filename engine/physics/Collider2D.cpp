@@ -82,7 +82,7 @@ void Collider2D::SetOwnLayerStays(bool on) {
 void Collider2D::SetOwnLayerContacts(bool on) {
     if (_ownLayerContacts == on) return;
     _ownLayerContacts = on;
-    if (IsAttached()) _slot->body->state->StaysChanged();
+    if (IsAttached()) _slot->body->state->HearingChanged(*this);
 }
 
 bool Collider2D::IsAttached() const {

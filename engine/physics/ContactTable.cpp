@@ -145,7 +145,7 @@ void ContactTable::LookUp(std::uint64_t id, std::vector<PairKey>& out) {
                                   [](const Holder& h, std::uint64_t value) { return h.id < value; });
     _found.clear();
     for (auto it = first; it != _holders.end() && it->id == id; ++it) {
-        PairKey key = id < it->other ? PairKey{id, it->other} : PairKey{it->other, id};
+        PairKey key = PairKey::Of(id, it->other);
         if (ContactPair* pair = Find(key)) _found.emplace_back(IndexOf(*pair), key);
     }
     std::sort(_found.begin(), _found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });

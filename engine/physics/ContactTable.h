@@ -24,6 +24,7 @@ struct PairKey {
     std::uint64_t low = 0;
     std::uint64_t high = 0;
     bool operator==(const PairKey&) const = default;
+    static PairKey Of(std::uint64_t a, std::uint64_t b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }
 };
 
 inline constexpr std::uint8_t TOLD_LOW = 1;

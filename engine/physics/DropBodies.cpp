@@ -1,5 +1,6 @@
 // The part of PhysicsState that hands drops to the drop solver (DropSolver.h) and reports what they
 // touch as the rest of the physics layer reports Box2D's contacts.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +12,11 @@
 namespace engine::detail {
 namespace {
 constexpr std::size_t DROP_PAIRS_RESERVED = 3;
+
+// Whether two records of a drop differ in which of its pairs are quiet (PhysicsState::QuietDrops).
+bool HearsDifferently(const SolverDrop& a, const SolverDrop& b) {
+    return a.layer != b.layer || a.hearsOwnLayer != b.hearsOwnLayer;
+}
 }  // namespace
 
 // ---------------------------------------------------------------- which colliders are drops
@@ -28,6 +34,7 @@ bool PhysicsState::SolvesAsDrop(const Collider2D& collider) const {
 void PhysicsState::MarkDrop(ColliderSlot& slot, bool drop) {
     slot.drop = drop;
     if (slot.body->drop == drop) return;
+    if (!drop) ForgetDrop(*slot.body);
     slot.body->drop = drop;
     MoveBody(*slot.body, drop ? dropRecords : world);
     UpdateEnabled(*slot.body);
@@ -122,31 +129,44 @@ void PhysicsState::StepDrops(float dt) {
 }
 
 // As in one of Box2D's islands, a sleeping drop touching an awake one wakes, and so on through the
-// pile, so drops put to sleep fall together when what holds them goes.
+// pile, so drops put to sleep fall together when what holds them goes. The last report's lists hold
+// every touch of two drops, the quiet ones too; a drop that has left the drops since counts as awake,
+// so what rested on it falls.
 void PhysicsState::WakeTouchingSleepers() {
-    auto drop = [](const Collider2D* c) { return c && c->IsAttached() && c->_slot->drop; };
+    const DropContactLists& lists = _contactsBefore;
+    const std::size_t drops = std::min(lists.ids.size(), _dropBodies.size());
+    auto awake = [this](const PhysicsBody* body) { return !body || Awake(*body); };
     for (bool changed = true; changed;) {
         changed = false;
-        for (std::size_t i = 0; i < _pairs.Size(); ++i) {
-            const ContactPair& pair = _pairs.At(i);
-            const Collider2D* low = pair.low.Get();
-            const Collider2D* high = pair.high.Get();
-            if (!pair.dropTouch || !drop(low) || !drop(high)) continue;
-            bool lowAwake = Awake(*low->_slot->body);
-            if (lowAwake == Awake(*high->_slot->body)) continue;
-            Wake(*(lowAwake ? high : low)->_slot->body);
-            changed = true;
-        }
+        for (std::size_t i = 0; i < drops; ++i)
+            for (int k = lists.Begin(static_cast<int>(i)); k < lists.End(static_cast<int>(i)); ++k) {
+                const DropContact& c = lists.slots[static_cast<std::size_t>(k)];
+                if (c.obstacle || c.index < 0 || static_cast<std::size_t>(c.index) >= drops) continue;
+                PhysicsBody* a = _dropBodies[i];
+                PhysicsBody* b = _dropBodies[static_cast<std::size_t>(c.index)];
+                bool aAwake = awake(a);
+                if (aAwake == awake(b)) continue;
+                Wake(*(aAwake ? b : a));
+                changed = true;
+            }
     }
+}
+
+void PhysicsState::ForgetDrop(const PhysicsBody& body) {
+    const std::size_t at = static_cast<std::size_t>(body.dropIndex);
+    if (body.dropRound != _dropRound || body.dropIndex < 0 || at >= _dropBodies.size()) return;
+    if (_dropBodies[at] == &body) _dropBodies[at] = nullptr;
 }
 
 // The drops keep their places from one step to the next until one comes, goes or is changed: while
 // they do, each record is already where it belongs and only its step's force is new.
 void PhysicsState::GatherDrops() {
     const std::uint32_t round = ++_dropRound;
+    const std::size_t lastCount = _drops.size();
     std::uint32_t meets = 0;
     bool anyAsleep = false;
     _recordsMoved = false;
+    _hearingChanged.clear();
     _beforeIndex.resize(_bodies.size());
     _obstacleBodies.clear();
     std::size_t count = 0;
@@ -164,9 +184,19 @@ void PhysicsState::GatherDrops() {
             // From here on records move: the rest come from a copy of the last step's.
             _previousDrops = _drops;
             _recordsMoved = true;
+            _nowIndex.assign(lastCount, -1);
+            for (std::size_t k = 0; k < count; ++k) _nowIndex[k] = static_cast<int>(k);
         }
-        if (_recordsMoved)
-            PlaceDrop(body, count, kept ? &_previousDrops[static_cast<std::size_t>(before)] : nullptr);
+        if (_recordsMoved) {
+            const SolverDrop* last =
+                before >= 0 ? &_previousDrops[static_cast<std::size_t>(before)] : nullptr;
+            PlaceDrop(body, count, kept ? last : nullptr);
+            if (last) {
+                _nowIndex[static_cast<std::size_t>(before)] = static_cast<int>(count);
+                if (HearsDifferently(_drops[count], *last))
+                    _hearingChanged.push_back(static_cast<int>(count));
+            }
+        }
         SolverDrop& d = _drops[count];
         d.woken = false;
         d.acceleration.SetZero();
@@ -230,6 +260,7 @@ SolverDrop PhysicsState::DropFromBody(PhysicsBody& body) {
     d.damping = b.GetLinearDamping();
     d.angularDamping = b.GetAngularDamping();
     d.layer = slot.layer;
+    d.hearsOwnLayer = collider._ownLayerContacts;
     return d;
 }
 

@@ -45,6 +45,9 @@ struct SolverDrop {
     // when a moving body's obstacle overlaps it.
     bool asleep = false;
     bool woken = false;
+    // The physics layer's, which the solver leaves: whether the drop's collider hears drops of its
+    // own layer (Collider2D::SetOwnLayerContacts).
+    bool hearsOwnLayer = true;
 };
 
 // One child of a Box2D fixture that the drops may meet.

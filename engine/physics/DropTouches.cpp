@@ -30,9 +30,9 @@ void PhysicsState::RecordDropTouches() {
     } else {
         RecordChanges();
     }
+    if (!_hearingChanged.empty()) BeginChangedHearing();
     _dropTouching = _contactsNow.total;
     _contactsNow.ids = _dropIds;
-    _contactsNow.colliders = _dropColliders;
     std::swap(_contactsNow, _contactsBefore);
     _dropContactsStale = false;
 }
@@ -106,7 +106,7 @@ void PhysicsState::ListKept() {
 void PhysicsState::RecordAgainstTable(int touchingBefore) {
     for (std::size_t i = 0; i < _drops.size(); ++i)
         for (int k = _contactsNow.Begin(static_cast<int>(i)); k < _contactsNow.End(static_cast<int>(i)); ++k)
-            BeginDropContact(static_cast<int>(i), _contactsNow.slots[static_cast<std::size_t>(k)]);
+            BeginDropContact(static_cast<int>(i), _contactsNow.slots[static_cast<std::size_t>(k)], true);
     if (touchingBefore == 0) return;
     for (std::size_t i = 0; i < _pairs.Size(); ++i) {
         ContactPair& pair = _pairs.At(i);
@@ -129,7 +129,29 @@ void PhysicsState::RecordAgainstTable(int touchingBefore) {
         pair.dropTouch = false;
         if (low && high) _raw.push_back({nullptr, nullptr, nullptr, {}, false, pair.sensor, i, pair.key});
     }
+    KeepQuietContacts();
     ListKept();
+}
+
+// The table knows nothing of the quiet pairs: those of the last report that the solver no longer
+// reports are kept by the lists' rule (EndOrKeep), or end untold.
+void PhysicsState::KeepQuietContacts() {
+    const DropContactLists& now = _contactsNow;
+    const DropContactLists& last = _contactsBefore;
+    for (std::size_t i = 0; i < _drops.size(); ++i) {
+        const int drop = static_cast<int>(i);
+        const int before = _beforeIndex[i];
+        if (before < 0) continue;
+        for (int k = last.Begin(before); k < last.End(before); ++k) {
+            DropContact c = last.slots[static_cast<std::size_t>(k)];
+            int other = DropIndexNow(c);
+            if (other < 0 || !QuietDrops(drop, other) || Listed(now, drop, c.other)) continue;
+            if (_pairs.Find(PairKey::Of(_dropIds[i], c.other))) continue;
+            if (!KeptAsleep(drop, c, other) && !StillClose(drop, other)) continue;
+            c.index = other;
+            _kept.push_back({drop, c});
+        }
+    }
 }
 
 // Each drop's contacts against its own at the last report.
@@ -178,34 +200,60 @@ int PhysicsState::SamePrefix(const DropContactLists& now, int drop, const DropCo
     return k;
 }
 
+bool PhysicsState::Listed(const DropContactLists& lists, int drop, std::uint64_t other) {
+    for (int k = lists.Begin(drop); k < lists.End(drop); ++k)
+        if (lists.slots[static_cast<std::size_t>(k)].other == other) return true;
+    return false;
+}
+
 void PhysicsState::RecordChangesOf(int drop, int before) {
     const DropContactLists& now = _contactsNow;
     const DropContactLists& last = _contactsBefore;
-    int nowBegin = now.Begin(drop), nowEnd = now.End(drop);
-    int lastBegin = before >= 0 ? last.Begin(before) : 0;
-    int lastEnd = before >= 0 ? last.End(before) : 0;
-    auto listedIn = [](const std::vector<DropContact>& list, int begin, int end, std::uint64_t other) {
-        for (int k = begin; k < end; ++k)
-            if (list[static_cast<std::size_t>(k)].other == other) return true;
-        return false;
-    };
-    for (int k = nowBegin; k < nowEnd; ++k) {
+    for (int k = now.Begin(drop); k < now.End(drop); ++k) {
         const DropContact& c = now.slots[static_cast<std::size_t>(k)];
-        if (!listedIn(last.slots, lastBegin, lastEnd, c.other)) BeginDropContact(drop, c);
+        if (before < 0 || !Listed(last, before, c.other)) BeginDropContact(drop, c);
     }
-    for (int k = lastBegin; k < lastEnd; ++k) {
+    if (before < 0) return;
+    for (int k = last.Begin(before); k < last.End(before); ++k) {
         const DropContact& c = last.slots[static_cast<std::size_t>(k)];
-        if (!listedIn(now.slots, nowBegin, nowEnd, c.other)) EndOrKeep(drop, c);
+        if (!Listed(now, drop, c.other)) EndOrKeep(drop, c);
     }
+}
+
+// A drop's layer or hearing changed since the last report: its quiet pairs may be quiet no more,
+// and those are told Enter now, on both sides, as pairs begun.
+void PhysicsState::BeginChangedHearing() {
+    _hearingMarks.assign(_drops.size(), 0);
+    for (int drop : _hearingChanged) _hearingMarks[static_cast<std::size_t>(drop)] = 1;
+    const DropContactLists& now = _contactsNow;
+    for (std::size_t i = 0; i < _drops.size(); ++i)
+        for (int k = now.Begin(static_cast<int>(i)); k < now.End(static_cast<int>(i)); ++k) {
+            const DropContact& c = now.slots[static_cast<std::size_t>(k)];
+            if (c.obstacle || c.index < 0) continue;
+            if (!_hearingMarks[i] && !_hearingMarks[static_cast<std::size_t>(c.index)]) continue;
+            BeginDropContact(static_cast<int>(i), c);
+        }
+    _hearingChanged.clear();
+}
+
+int PhysicsState::TouchingPairs() {
+    int quiet = 0;
+    const DropContactLists& lists = _contactsBefore;  // the last report's, of the drops in _drops
+    const std::size_t drops = std::min(lists.ids.size(), _drops.size());
+    for (std::size_t i = 0; i < drops; ++i)
+        for (int k = lists.Begin(static_cast<int>(i)); k < lists.End(static_cast<int>(i)); ++k) {
+            const DropContact& c = lists.slots[static_cast<std::size_t>(k)];
+            if (c.obstacle || c.index < 0 || static_cast<std::size_t>(c.index) >= drops) continue;
+            if (!QuietDrops(static_cast<int>(i), c.index)) continue;
+            quiet += !_pairs.Find(PairKey::Of(lists.ids[i], c.other));
+        }
+    return static_cast<int>(_pairs.Size()) + quiet;
 }
 
 // A contact of the last report that the solver no longer reports: kept while the drops sleep or are
 // still close, else ended.
 void PhysicsState::EndOrKeep(int drop, DropContact c) {
-    // A drop's collider is the last report's; an obstacle's is not needed to keep it.
-    const Collider2D* other =
-        c.obstacle || c.index < 0 ? nullptr : _contactsBefore.colliders[static_cast<std::size_t>(c.index)];
-    int otherNow = DropIndexNow(c, other);
+    int otherNow = DropIndexNow(c);
     if (KeptAsleep(drop, c, otherNow) || StillClose(drop, otherNow)) {
         c.index = otherNow;
         _kept.push_back({drop, c});
@@ -229,12 +277,12 @@ bool PhysicsState::SleptThisStep(const Collider2D* collider) const {
 }
 
 // The other drop of a contact of the last report, by its index at this step (-1: none). While no
-// record has moved since that report, each drop still has its index there, and its collider need not
-// be visited.
-int PhysicsState::DropIndexNow(const DropContact& contact, const Collider2D* other) const {
-    if (contact.obstacle) return -1;
-    if (_recordsMoved) return DropIndexOf(other);
-    return contact.index < static_cast<int>(_drops.size()) ? contact.index : -1;
+// record has moved since that report, each drop still has its index there.
+int PhysicsState::DropIndexNow(const DropContact& contact) const {
+    if (contact.obstacle || contact.index < 0) return -1;
+    const std::size_t index = static_cast<std::size_t>(contact.index);
+    if (_recordsMoved) return index < _nowIndex.size() ? _nowIndex[index] : -1;
+    return index < _drops.size() ? contact.index : -1;
 }
 
 bool PhysicsState::KeptAsleep(int drop, const DropContact& contact, int otherNow) const {
@@ -267,9 +315,12 @@ bool PhysicsState::StillTouching(const ContactPair& pair) const {
     return false;
 }
 
-void PhysicsState::BeginDropContact(int drop, const DropContact& contact) {
+void PhysicsState::BeginDropContact(int drop, const DropContact& contact, bool pairMayExist) {
     const SolverDrop& d = _drops[static_cast<std::size_t>(drop)];
     const std::size_t at = static_cast<std::size_t>(drop);
+    if (!contact.obstacle && contact.index >= 0 && QuietDrops(drop, contact.index)) {
+        if (!pairMayExist || !_pairs.Find(PairKey::Of(_dropIds[at], contact.other))) return;
+    }
     Touching own{_dropColliders[at], _dropIds[at], _dropBodies[at]};
     Touching other{ColliderNow(contact), contact.other, nullptr};
     if (contact.obstacle) {
@@ -284,7 +335,7 @@ void PhysicsState::BeginDropContact(int drop, const DropContact& contact) {
 }
 
 void PhysicsState::EndDropContact(std::uint64_t ownerId, const DropContact& contact) {
-    PairKey key = ownerId < contact.other ? PairKey{ownerId, contact.other} : PairKey{contact.other, ownerId};
+    PairKey key = PairKey::Of(ownerId, contact.other);
     ContactPair* pair = _pairs.Find(key);
     if (!pair || !pair->dropTouch) return;
     pair->dropTouch = false;

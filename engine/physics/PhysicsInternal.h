@@ -236,13 +236,25 @@ public:
     void RefilterAll();
     // Colliders whose place (drop solver or Box2D) no longer fits the drop layers move over.
     void RequalifyDrops();
-    int TouchingPairs() const { return static_cast<int>(_pairs.Size()); }
+    // The pairs in the table and the touches of drops told nothing of each other, which only the
+    // drops' lists hold.
+    int TouchingPairs();
     // A collider switched its stays on or off: the pairs look again at whether they take any.
     void StaysChanged() { ++_staysVersion; }
     // Whether `own`'s side of a pair with `other` takes stays.
     static bool WantsStays(const Collider2D& own, const Collider2D& other);
+    // A collider switched whether it hears its own layer: as StaysChanged, and a drop's record is
+    // gathered again to carry it.
+    void HearingChanged(Collider2D& collider);
     // Whether a pair of the two is told nothing at all (Collider2D::SetOwnLayerContacts).
     static bool Quiet(const Collider2D& low, const Collider2D& high);
+    // The same for two drops of this report, from their records: such a pair has no place in the
+    // table, its touch being in the drops' lists alone.
+    bool QuietDrops(int a, int b) const {
+        const SolverDrop& x = _drops[static_cast<std::size_t>(a)];
+        const SolverDrop& y = _drops[static_cast<std::size_t>(b)];
+        return !x.hearsOwnLayer && !y.hearsOwnLayer && x.layer == y.layer;
+    }
     // The pair's stays and quiet brought up to date after a collider changed them.
     void RefreshStays(ContactPair& pair);
     // An untold pair touching since a quiet begin, at the stays walk: told Enter once no longer quiet.
@@ -336,6 +348,9 @@ private:
     void RequalifyDrop(Collider2D& collider);
     void StepDrops(float dt);
     void GatherDrops();
+    // A drop of the last report leaves the drops (its body goes, is handed to Box2D or is no longer
+    // simulated): the lists name it no more, and what it touched wakes.
+    void ForgetDrop(const PhysicsBody& body);
     void PlaceDrop(PhysicsBody& body, std::size_t at, const SolverDrop* record);
     SolverDrop DropFromBody(PhysicsBody& body);
     b2Vec2 DropCentre(const Collider2D& drop) const;
@@ -355,16 +370,21 @@ private:
     void RecordAgainstTable(int touchingBefore);
     void RecordChanges();
     void RecordChangesOf(int drop, int before);
+    void KeepQuietContacts();
+    void BeginChangedHearing();
     struct DropContactLists;
     static int SamePrefix(const DropContactLists& now, int drop, const DropContactLists& last, int before);
+    static bool Listed(const DropContactLists& lists, int drop, std::uint64_t other);
     void EndOrKeep(int drop, DropContact contact);
     int DropIndexOf(const Collider2D* collider) const;
     bool SleptThisStep(const Collider2D* collider) const;
     bool StillClose(int drop, int index) const;
-    int DropIndexNow(const DropContact& contact, const Collider2D* other) const;
+    int DropIndexNow(const DropContact& contact) const;
     bool KeptAsleep(int drop, const DropContact& contact, int otherNow) const;
     Collider2D* ColliderNow(const DropContact& contact) const;
-    void BeginDropContact(int drop, const DropContact& contact);
+    // pairMayExist: a quiet pair (QuietDrops) may still be in the table, told before it became
+    // quiet, and is looked for.
+    void BeginDropContact(int drop, const DropContact& contact, bool pairMayExist = false);
     void EndDropContact(std::uint64_t ownerId, const DropContact& contact);
     struct Touching {
         Collider2D* collider;
@@ -479,6 +499,10 @@ private:
     std::vector<Collider2D*> _dropColliders;
     std::vector<std::uint64_t> _dropIds;  // the drops' collider ids
     std::vector<int> _beforeIndex;        // each drop's index at the last report, or -1
+    std::vector<int> _nowIndex;           // the other way, once records moved: -1 for one gone
+    // Drops of both reports whose layer or hearing changed in between, and a mark per drop of them.
+    std::vector<int> _hearingChanged;
+    std::vector<char> _hearingMarks;
     std::uint32_t _dropMeets = 0;
     std::uint32_t _dropRound = 0;  // drop solver steps so far
     int _dropTouching = 0;
@@ -488,7 +512,9 @@ private:
     // id, or under the drop when the other side is a Box2D shape. Against the last report's lists a
     // report tells the pair table only what changed. They are stale once something else ends or sets
     // aside such a pair (a collider leaving or rebuilt): the next report then checks every touch
-    // against the table.
+    // against the table. A pair of drops told nothing of each other (QuietDrops) is in the lists
+    // alone: a falling stream of one kind begins and ends dozens a step, which the table would
+    // insert and erase for nothing.
     struct DropContact {
         std::uint64_t other = 0;  // the other collider's id
         int index = -1;           // the other drop or the obstacle, in the report's vectors
@@ -503,8 +529,7 @@ private:
         int width = 8;
         std::vector<std::uint16_t> count;
         std::vector<DropContact> slots;
-        std::vector<std::uint64_t> ids;      // each drop's collider id
-        std::vector<Collider2D*> colliders;  // and the collider
+        std::vector<std::uint64_t> ids;  // each drop's collider id
         int total = 0;
         int Begin(int drop) const { return drop * width; }
         int End(int drop) const { return drop * width + count[static_cast<std::size_t>(drop)]; }

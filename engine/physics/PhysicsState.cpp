@@ -109,6 +109,7 @@ PhysicsBody* PhysicsState::CreateBody(GameObject& object, Rigidbody2D* rigidbody
 
 void PhysicsState::DestroyBody(PhysicsBody* body) {
     // The caller has already ended the pairs; Box2D's EndContact calls from here are ignored.
+    if (body->drop) ForgetDrop(*body);
     body->box2d->GetWorld()->DestroyBody(body->box2d);
     std::size_t index = body->index;
     if (index + 1 != _bodies.size()) {
@@ -209,6 +210,7 @@ void PhysicsState::ApplySimulated(Rigidbody2D& rb) {
     }
     std::vector<PendingExit> exits;
     for (Collider2D* collider : body->colliders) EndPairs(*collider, ExitMode::Immediate, exits);
+    if (body->drop) ForgetDrop(*body);
     UpdateEnabled(*body);
     DeliverExits(exits);
 }
@@ -484,7 +486,7 @@ void PhysicsState::RefilterAll() {
 // ---------------------------------------------------------------- pairs
 
 PairKey PhysicsState::KeyOf(const Collider2D& a, const Collider2D& b) {
-    return a.Id() < b.Id() ? PairKey{a.Id(), b.Id()} : PairKey{b.Id(), a.Id()};
+    return PairKey::Of(a.Id(), b.Id());
 }
 
 ContactPair& PhysicsState::InsertPair(PairKey key, Collider2D& low, Collider2D& high, bool sensor) {
@@ -853,6 +855,11 @@ bool PhysicsState::WantsStays(const Collider2D& own, const Collider2D& other) {
 
 bool PhysicsState::Quiet(const Collider2D& low, const Collider2D& high) {
     return !low._ownLayerContacts && !high._ownLayerContacts && low._slot->layer == high._slot->layer;
+}
+
+void PhysicsState::HearingChanged(Collider2D& collider) {
+    StaysChanged();
+    if (collider._slot->drop) collider._slot->body->Edit();
 }
 
 void PhysicsState::RefreshStays(ContactPair& pair) {

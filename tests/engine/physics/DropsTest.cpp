@@ -161,6 +161,46 @@ TEST_F(Drops, OpeningTheFloorUnderASleepingPileLetsAllOfItFall) {
     for (GameObject* d : drops) EXPECT_LT(d->Position().y, 1.0f);
 }
 
+// Drops that hear nothing of their own layer: their touches are in the drops' lists alone, and
+// through those a pile of them still sleeps and wakes as one. The table is checked against by a
+// report after a rebuild elsewhere (a shelf under another drop) and must not lose them.
+struct QuietPile : Drops {
+    GameObject* gate = nullptr;
+    std::vector<GameObject*> drops;
+
+    void Asleep() {
+        Container();
+        gate = &scene.Box("gate", {0, 1}, {2 * HALF_WIDTH, 0.1f});
+        drops = Rows(6, 1.05f + RADIUS * 1.05f);
+        for (GameObject* d : drops) d->GetComponent<engine::Collider2D>()->SetOwnLayerContacts(false);
+        scene.Steps(60);
+        for (GameObject* d : drops) PhysicsScene::BodyOf(*d).Sleep();
+        scene.Steps(5);
+        ASSERT_EQ(Drops::Asleep(drops), static_cast<int>(drops.size()));
+    }
+};
+
+TEST_F(QuietPile, FallsWholeWhenItsFloorGoesAfterAReportAgainstTheTable) {
+    ASSERT_NO_FATAL_FAILURE(Asleep());
+    GameObject& shelf = scene.Box("shelf", {0.5f, 0.3f}, {0.3f, 0.05f});
+    Drop({0.5f, 0.325f + RADIUS});
+    scene.Steps(10);
+    shelf.GetComponent<engine::BoxCollider2D>()->SetSize({0.3f, 0.05f});  // rebuilt: its pair set aside
+    scene.Steps(3);
+    ASSERT_EQ(Drops::Asleep(drops), static_cast<int>(drops.size()));
+    gate->GetComponent<engine::BoxCollider2D>()->SetTrigger(true);
+    scene.Steps(60);
+    for (GameObject* d : drops) EXPECT_LT(d->Position().y, 1.0f);
+}
+
+TEST_F(QuietPile, ADropTakenOutWakesAllItHeldThroughUntoldTouches) {
+    ASSERT_NO_FATAL_FAILURE(Asleep());
+    scene.world.Destroy(drops.back());  // on top: nothing rests on the gate through it
+    drops.pop_back();
+    scene.Steps(2);  // gone after the first; the next wakes the pile before anything moves
+    EXPECT_EQ(Drops::Asleep(drops), 0);
+}
+
 TEST_F(Drops, ContactsAndTriggersReachBothSidesAsForAnyCollider) {
     scene.Box("floor", {0, -0.25f}, {4, 0.5f});
     GameObject& area = scene.Box("area", {0, 1}, {1, 0.2f}, true);
