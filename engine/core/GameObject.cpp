@@ -53,7 +53,7 @@ GameObject* GameObject::Find(std::string_view path) const {
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent == _parent || parent == this || (parent && parent->IsChildOf(*this))) return;
-    World::NoteFindable();
+    World::NoteFindable(*this);
     Vec3 position = Position();
     float rotation = Rotation();
     Vec3 scale = LossyScale();

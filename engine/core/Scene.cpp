@@ -13,11 +13,11 @@ Scene::~Scene() = default;
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     if (parent) return _world->CreateObject(std::move(name), parent);
-    World::NoteFindable();
     auto object = std::make_unique<GameObject>(*_world, std::move(name));
     GameObject& ref = *object;
     ref._scene = this;
     _roots.push_back(std::move(object));
+    World::NoteFindable(ref);
     // Creation inside a build scope is woken when the scope ends.
     if (_world->IsBuilding()) _world->OnActiveChanged(ref);
     return ref;

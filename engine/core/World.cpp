@@ -92,10 +92,41 @@ std::vector<Scene*> World::LoadedScenes() const {
     return scenes;
 }
 
+// ---------------------------------------------------------------- what searches find
+
+void World::NoteFindable() {
+    ++s_findable;
+    for (FindableKind& kind : s_kinds) ++kind.version;
+}
+
+void World::NoteFindable(const Component& component) {
+    ++s_findable;
+    for (FindableKind& kind : s_kinds)
+        if (kind.holds(component)) ++kind.version;
+}
+
+void World::NoteFindable(const GameObject& object) {
+    ++s_findable;
+    for (FindableKind& kind : s_kinds)
+        if (HoldsKind(object, kind)) ++kind.version;
+}
+
+std::size_t World::AddKind(bool (*holds)(const Component&)) {
+    s_kinds.push_back({holds, 0});
+    return s_kinds.size() - 1;
+}
+
+bool World::HoldsKind(const GameObject& object, const FindableKind& kind) {
+    for (const auto& c : object.Components())
+        if (kind.holds(*c)) return true;
+    for (const auto& child : object.Children())
+        if (HoldsKind(*child, kind)) return true;
+    return false;
+}
+
 // ---------------------------------------------------------------- objects
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
-    NoteFindable();
     if (!parent) {
         Scene* scene = _activeScene ? _activeScene : _persistent.get();
         return scene->CreateObject(std::move(name));
@@ -106,6 +137,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
     ref._scene = parent->_scene;
     parent->_children.push_back(std::move(object));
     parent->ChildrenChanged();
+    NoteFindable(ref);
     if (IsBuilding()) OnActiveChanged(ref);
     return ref;
 }
@@ -138,7 +170,7 @@ GameObject& World::Instantiate(const Prefab& prefab, Scene& scene, Vec3 position
 
 void World::Destroy(GameObject* object) {
     if (!object || object->IsDestroying()) return;
-    NoteFindable();
+    NoteFindable(*object);
     object->MarkDestroying();
     for (auto& c : object->Components()) c->MarkDestroying();
     std::vector<GameObject*> stack;
@@ -155,14 +187,14 @@ void World::Destroy(GameObject* object) {
 
 void World::Destroy(Component* component) {
     if (!component || component->IsDestroying()) return;
-    NoteFindable();
+    NoteFindable(*component);
     component->MarkDestroying();
     _destroyQueue.push_back(Weak<Object>(component));
 }
 
 void World::DontDestroyOnLoad(GameObject& object) {
-    NoteFindable();
     GameObject* root = object.Root();
+    NoteFindable(*root);
     if (root->_scene == _persistent.get() || !root->_scene) return;
     auto owned = root->_scene->TakeRoot(*root);
     if (owned) _persistent->AddRoot(std::move(owned));
@@ -197,7 +229,7 @@ void World::EndBuild() {
 }
 
 void World::OnComponentAttached(Component& component) {
-    NoteFindable();
+    NoteFindable(component);
     GameObject& object = component.GetGameObject();
     if (IsBuilding()) {
         _buildCreated.push_back(Weak<GameObject>(&object));
@@ -207,7 +239,7 @@ void World::OnComponentAttached(Component& component) {
 }
 
 void World::OnActiveChanged(GameObject& object) {
-    NoteFindable();
+    NoteFindable(object);
     if (!object.ActiveInHierarchy()) {
         DisableHierarchy(object);
     } else if (IsBuilding()) {
@@ -242,7 +274,7 @@ void World::WakeComponent(Component& component) {
 }
 
 void World::SetComponentEnabled(Component& component, bool enabled) {
-    NoteFindable();
+    NoteFindable(component);
     if (component._enabled == enabled) return;
     component._enabled = enabled;
     if (!component.GetGameObject().ActiveInHierarchy() || IsBuilding()) return;
@@ -311,7 +343,8 @@ void World::CallEach(void (Component::*hook)()) {
 // ---------------------------------------------------------------- destruction
 
 void World::SweepDestroyed() {
-    if (!_destroyQueue.empty()) NoteFindable();
+    // What goes now was noted when it was marked: a search since has passed it over.
+    if (!_destroyQueue.empty()) ++s_findable;
     while (!_destroyQueue.empty()) {
         auto queue = std::move(_destroyQueue);
         _destroyQueue.clear();
@@ -339,7 +372,7 @@ void World::SweepDestroyed() {
 }
 
 void World::DestroyNow(GameObject& object) {
-    NoteFindable();
+    NoteFindable(object);
     if (object.ActiveInHierarchy()) DisableHierarchy(object);
     std::vector<GameObject*> stack{&object};
     while (!stack.empty()) {

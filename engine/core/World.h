@@ -56,7 +56,20 @@ public:
     // an object made, activated, deactivated, moved or destroyed, a component added, enabled,
     // disabled or destroyed, a scene loaded or unloaded. Unchanged, a search would find the same.
     static std::uint64_t FindableVersion() { return s_findable; }
-    static void NoteFindable() { ++s_findable; }
+    // The same for searches of T alone: it moves on only for a change to a T, to an object with one
+    // on it or below it, or to the scenes. A search run every frame then keeps its answer while the
+    // objects that come and go (drops) hold no T.
+    template <typename T>
+    static std::uint64_t FindableVersionOf() {
+        return s_kinds[KindOf<T>()].version;
+    }
+    // Anything may have changed.
+    static void NoteFindable();
+    // The component was added, enabled, disabled or destroyed.
+    static void NoteFindable(const Component& component);
+    // The object, and everything on and below it, was made, activated, deactivated, moved or
+    // destroyed.
+    static void NoteFindable(const GameObject& object);
     // Raised after every load, single or additive, once the scene's objects are awake.
     Event<Scene&, LoadSceneMode> SceneLoaded;
 
@@ -124,6 +137,20 @@ public:
 
 private:
     static inline std::uint64_t s_findable = 0;
+    // A type some search has asked FindableVersionOf about, and its version.
+    struct FindableKind {
+        bool (*holds)(const Component&);
+        std::uint64_t version;
+    };
+    static inline std::vector<FindableKind> s_kinds;
+    template <typename T>
+    static std::size_t KindOf() {
+        static const std::size_t index =
+            AddKind([](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+        return index;
+    }
+    static std::size_t AddKind(bool (*holds)(const Component&));
+    static bool HoldsKind(const GameObject& object, const FindableKind& kind);
     struct SceneDef {
         int buildIndex;
         SceneBuilder builder;

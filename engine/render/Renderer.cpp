@@ -145,14 +145,14 @@ void Renderer::RemoveLayer(int id) {
 
 // ---------------------------------------------------------------- frames
 
-// Searched for again only when what a search finds may have changed: the search looks at every
-// component of every object, drops included, and made 1.4 % of the heaviest frame's work when it ran
-// every frame. The order of drawing is worked out afresh each frame.
+// Searched for again only after a change that touches a renderer (World::FindableVersionOf): the
+// search looks at every component of every object, drops included, and made 1.4 % of the heaviest
+// frame's work when it ran every frame. The order of drawing is worked out afresh each frame.
 const std::vector<Renderer2D*>& Renderer::RenderersOf(World& world) {
-    if (&world != _renderersWorld || World::FindableVersion() != _renderersVersion) {
+    if (&world != _renderersWorld || World::FindableVersionOf<Renderer2D>() != _renderersVersion) {
         _renderers = world.FindObjectsOfType<Renderer2D>();
         _renderersWorld = &world;
-        _renderersVersion = World::FindableVersion();
+        _renderersVersion = World::FindableVersionOf<Renderer2D>();
     }
     return _renderers;
 }
@@ -185,7 +185,7 @@ void Renderer::DrawFrame(World& world) {
             Renderer2D* renderer;
         };
         std::vector<Entry> entries;
-        for (Renderer2D* r2 : world.FindObjectsOfType<Renderer2D>())
+        for (Renderer2D* r2 : RenderersOf(world))
             entries.push_back({r2->SortingOrder(), r2->GetGameObject().Position().z, r2->Id(), r2});
         std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
             if (a.order != b.order) return a.order < b.order;

@@ -73,17 +73,17 @@ struct Walker {
 
 namespace {
 
-// The UI roots of a world, searched for again only when what a search finds may have changed: the
-// search looks at every component of every object, drops included, and runs for every frame drawn
-// and every touch.
+// The UI roots of a world, searched for again only after a change that touches a root: the search
+// looks at every component of every object, drops included, and runs for every frame drawn and
+// every touch.
 const std::vector<UIRoot*>& RootsOf(World& world) {
     static const World* cachedWorld = nullptr;
     static std::uint64_t cachedVersion = 0;
     static std::vector<UIRoot*> roots;
-    if (&world != cachedWorld || World::FindableVersion() != cachedVersion) {
+    if (&world != cachedWorld || World::FindableVersionOf<UIRoot>() != cachedVersion) {
         roots = world.FindObjectsOfType<UIRoot>();
         cachedWorld = &world;
-        cachedVersion = World::FindableVersion();
+        cachedVersion = World::FindableVersionOf<UIRoot>();
     }
     return roots;
 }
