@@ -236,8 +236,9 @@ void StartupFigures(Report& report, const BenchOptions& options) {
         MakeFigure("startup.first-frame", Median(firstFrame), FIRST_FRAME_GOAL_MS, "ms", TargetKind::Goal);
     report.Add(first);
     Figure total =
-        MakeFigure("startup.interactive", interactive, INTERACTIVE_BUDGET_MS, "ms", TargetKind::Budget);
-    total.note = "includes the splash's fixed wait and the buttons' touch delay";
+        MakeFigure("startup.interactive", interactive, INTERACTIVE_BUDGET_MS, "ms", TargetKind::Fixed);
+    total.note =
+        "includes the splash's fixed wait and the buttons' touch delay, which the game's design sets";
     report.Add(total);
     Figure own = MakeFigure("startup.interactive less fixed waits", work, INTERACTIVE_BUDGET_MS, "ms",
                             TargetKind::Budget);

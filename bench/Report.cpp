@@ -58,7 +58,9 @@ int Report::Print() const {
     int missed = 0;
     for (const Figure& f : _figures) {
         std::string target = (f.atLeast ? ">=" : "") + Number(f.target) + " " + f.unit;
-        const char* kind = f.kind == TargetKind::Budget ? "budget" : "goal";
+        const char* kind = f.kind == TargetKind::Budget ? "budget"
+                           : f.kind == TargetKind::Goal ? "goal"
+                                                        : "fixed";
         if (!f.missing.empty()) {
             std::printf("%-*s  %10s  %10s  %6s  %-6s  not measured: %s\n", w, f.name.c_str(), "-",
                         target.c_str(), "-", kind, f.missing.c_str());

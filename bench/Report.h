@@ -12,6 +12,10 @@ namespace bench {
 enum class TargetKind {
     Budget,  // must hold for the game to ship
     Goal,    // where we want to be
+    // A budget's figure with waits the game's design sets counted in: printed against the budget so
+    // the whole is seen, not counted as missed (the budget itself is held by the same figure less
+    // those waits).
+    Fixed,
 };
 
 struct Figure {
