@@ -26,8 +26,11 @@ struct Walker {
     UIRoot* root = nullptr;
     int rootIndex = 0;
     int order = 0;
+    bool wantDraws = true;
+    bool wantHits = true;
     std::vector<std::pair<Keyed, UIDrawItem>> draws;
     std::vector<std::pair<Keyed, UIHitItem>> hits;
+    std::vector<UIWidget*> widgets;  // scratch: the enabled widgets of the object being visited
 
     void Visit(const GameObject& object, const Affine2& parentVisual, float parentAlpha, int panelDepth, bool isRoot) {
         Affine2 visual = parentVisual;
@@ -40,24 +43,23 @@ struct Walker {
         }
         float childAlpha = parentAlpha;
         UIWidget* areaWidget = nullptr;
-        for (auto* w : object.GetComponents<UIWidget>()) {
-            if (!w->IsEnabled()) continue;
+        EnabledWidgets(object);
+        for (UIWidget* w : widgets) {
             if (w->IsPanel()) panelDepth = w->Depth();
             childAlpha *= w->Alpha();
         }
-        for (auto* w : object.GetComponents<UIWidget>()) {
-            if (!w->IsEnabled()) continue;
+        for (UIWidget* w : widgets) {
             Keyed key{root->SortingOrder(), rootIndex, panelDepth, w->Depth(), order++};
             if (!w->IsPanel()) {
                 if (!areaWidget) areaWidget = w;
-                draws.push_back({key, {root, w, visual, parentAlpha}});
+                if (wantDraws) draws.push_back({key, {root, w, visual, parentAlpha}});
             }
         }
         auto* button = object.GetComponent<UIButton>();
         if (button && !button->IsEnabled()) button = nullptr;
-        auto* collider = object.GetComponent<UICollider>();
+        auto* collider = wantHits ? object.GetComponent<UICollider>() : nullptr;
         if (collider && !collider->IsEnabled()) collider = nullptr;
-        if (collider || (button && areaWidget)) {
+        if (wantHits && (collider || (button && areaWidget))) {
             int depth = areaWidget ? areaWidget->Depth() : collider->Depth();
             hits.push_back({{root->SortingOrder(), rootIndex, panelDepth, depth, order++}, {root, button, collider, areaWidget}});
         }
@@ -66,6 +68,15 @@ struct Walker {
             if (child->GetComponent<UIRoot>()) continue;  // a root of its own
             Visit(*child, visual, childAlpha, panelDepth, false);
         }
+    }
+
+    // The object's enabled widgets in order, into `widgets`: one pass over its components where
+    // GetComponents would make a list each time.
+    void EnabledWidgets(const GameObject& object) {
+        widgets.clear();
+        for (const auto& c : object.Components())
+            if (auto* w = dynamic_cast<UIWidget*>(c.get()); w && !w->IsDestroying() && w->IsEnabled())
+                widgets.push_back(w);
     }
 };
 
@@ -92,17 +103,18 @@ const std::vector<UIRoot*>& RootsOf(World& world) {
 
 void UITree::Collect(World& world, std::vector<UIDrawItem>* draws, std::vector<UIHitItem>* hits) {
     std::vector<UIRoot*> roots = RootsOf(world);
-    std::vector<std::pair<Keyed, UIDrawItem>> allDraws;
-    std::vector<std::pair<Keyed, UIHitItem>> allHits;
     int index = 0;
+    Walker walker;
+    walker.wantDraws = draws != nullptr;
+    walker.wantHits = hits != nullptr;
     for (UIRoot* root : roots) {
-        Walker walker;
         walker.root = root;
         walker.rootIndex = index++;
+        walker.order = 0;
         walker.Visit(root->GetGameObject(), Affine2::Identity(), 1, 0, true);
-        for (auto& d : walker.draws) allDraws.push_back(std::move(d));
-        for (auto& h : walker.hits) allHits.push_back(std::move(h));
     }
+    std::vector<std::pair<Keyed, UIDrawItem>>& allDraws = walker.draws;
+    std::vector<std::pair<Keyed, UIHitItem>>& allHits = walker.hits;
     auto byKey = [](const auto& a, const auto& b) { return a.first.Tie() < b.first.Tie(); };
     if (draws) {
         std::sort(allDraws.begin(), allDraws.end(), byKey);
