@@ -8,6 +8,7 @@
 // Every frame from the level's start is drawn and timed until the attempt fails by overflow; the
 // figure is taken over the frames with the most drop bodies awake.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -114,6 +115,8 @@ Round PlayRound(const BenchOptions& options, int level, int index) {
     auto* physics = game.world.GetSubsystem<engine::PhysicsWorld>();
     std::vector<double> ms, physicsMs, cpuMs;
     std::vector<int> awake;
+    std::vector<engine::MetaballRenderer*> liquids;
+    std::uint64_t liquidsVersion = ~std::uint64_t{0};
     int sinceMore = 0;
     for (; round.frames < MAX_POUR_FRAMES && sinceMore < PLATEAU_FRAMES; ++round.frames) {
         if (!controller && GameController::Exists()) controller = GameController::Instance();
@@ -127,9 +130,14 @@ Round PlayRound(const BenchOptions& options, int level, int index) {
         physicsMs.push_back(physics->LastStepTotalMicroseconds() / 1000.0);
         // Without the software rasteriser's share, what a phone's CPU would still do: the frame less
         // the renderer's time, plus the liquid's own field, shading and upload inside it.
+        // The liquids are looked for again only when one may have come or gone: untimed, a search
+        // over every drop would still weigh on this run's profiles.
+        if (liquidsVersion != engine::World::FindableVersionOf<engine::MetaballRenderer>()) {
+            liquids = game.world.FindObjectsOfType<engine::MetaballRenderer>();
+            liquidsVersion = engine::World::FindableVersionOf<engine::MetaballRenderer>();
+        }
         double liquidCpu = 0;
-        for (engine::MetaballRenderer* liquid : game.world.FindObjectsOfType<engine::MetaballRenderer>())
-            liquidCpu += liquid->LastMicroseconds() / 1000.0;
+        for (engine::MetaballRenderer* liquid : liquids) liquidCpu += liquid->LastMicroseconds() / 1000.0;
         cpuMs.push_back(frameMs - game.LastRenderMs() + liquidCpu);
         awake.push_back(load.awake);
         if (load.bodies > round.most) {
