@@ -179,7 +179,7 @@ void LevelBuilder::Background() {
         _back = &back;
     }
     {
-        // Soft lights drifting behind everything.
+        // Soft lights behind everything, still.
         GameObject& lights = Create("Lights");
         const Vec3 spots[] = {{-2.4f, 3.9f, 10}, {2.6f, 2.6f, 10}, {-2.9f, -2.9f, 10}, {2.2f, -3.6f, 10}, {0.4f, 5.6f, 10}};
         const float scales[] = {1.6f, 1.1f, 1.3f, 0.9f, 1.2f};
