@@ -274,8 +274,8 @@ void World::WakeComponent(Component& component) {
 }
 
 void World::SetComponentEnabled(Component& component, bool enabled) {
-    NoteFindable(component);
     if (component._enabled == enabled) return;
+    NoteFindable(component);
     component._enabled = enabled;
     if (!component.GetGameObject().ActiveInHierarchy() || IsBuilding()) return;
     if (enabled) {

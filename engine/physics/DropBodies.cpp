@@ -133,22 +133,17 @@ void PhysicsState::StepDrops(float dt) {
 // every touch of two drops, the quiet ones too; a drop that has left the drops since counts as awake,
 // so what rested on it falls.
 void PhysicsState::WakeTouchingSleepers() {
-    const DropContactLists& lists = _contactsBefore;
-    const std::size_t drops = std::min(lists.ids.size(), _dropBodies.size());
     auto awake = [this](const PhysicsBody* body) { return !body || Awake(*body); };
     for (bool changed = true; changed;) {
         changed = false;
-        for (std::size_t i = 0; i < drops; ++i)
-            for (int k = lists.Begin(static_cast<int>(i)); k < lists.End(static_cast<int>(i)); ++k) {
-                const DropContact& c = lists.slots[static_cast<std::size_t>(k)];
-                if (c.obstacle || c.index < 0 || static_cast<std::size_t>(c.index) >= drops) continue;
-                PhysicsBody* a = _dropBodies[i];
-                PhysicsBody* b = _dropBodies[static_cast<std::size_t>(c.index)];
-                bool aAwake = awake(a);
-                if (aAwake == awake(b)) continue;
-                Wake(*(aAwake ? b : a));
-                changed = true;
-            }
+        ForEachDropPair(_contactsBefore, _dropBodies.size(), [&](std::size_t i, const DropContact& c) {
+            PhysicsBody* a = _dropBodies[i];
+            PhysicsBody* b = _dropBodies[static_cast<std::size_t>(c.index)];
+            bool aAwake = awake(a);
+            if (aAwake == awake(b)) return;
+            Wake(*(aAwake ? b : a));
+            changed = true;
+        });
     }
 }
 

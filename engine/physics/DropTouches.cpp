@@ -225,28 +225,21 @@ void PhysicsState::RecordChangesOf(int drop, int before) {
 void PhysicsState::BeginChangedHearing() {
     _hearingMarks.assign(_drops.size(), 0);
     for (int drop : _hearingChanged) _hearingMarks[static_cast<std::size_t>(drop)] = 1;
-    const DropContactLists& now = _contactsNow;
-    for (std::size_t i = 0; i < _drops.size(); ++i)
-        for (int k = now.Begin(static_cast<int>(i)); k < now.End(static_cast<int>(i)); ++k) {
-            const DropContact& c = now.slots[static_cast<std::size_t>(k)];
-            if (c.obstacle || c.index < 0) continue;
-            if (!_hearingMarks[i] && !_hearingMarks[static_cast<std::size_t>(c.index)]) continue;
+    ForEachDropPair(_contactsNow, _drops.size(), [&](std::size_t i, const DropContact& c) {
+        if (_hearingMarks[i] || _hearingMarks[static_cast<std::size_t>(c.index)])
             BeginDropContact(static_cast<int>(i), c);
-        }
+    });
     _hearingChanged.clear();
 }
 
 int PhysicsState::TouchingPairs() {
     int quiet = 0;
     const DropContactLists& lists = _contactsBefore;  // the last report's, of the drops in _drops
-    const std::size_t drops = std::min(lists.ids.size(), _drops.size());
-    for (std::size_t i = 0; i < drops; ++i)
-        for (int k = lists.Begin(static_cast<int>(i)); k < lists.End(static_cast<int>(i)); ++k) {
-            const DropContact& c = lists.slots[static_cast<std::size_t>(k)];
-            if (c.obstacle || c.index < 0 || static_cast<std::size_t>(c.index) >= drops) continue;
-            if (!QuietDrops(static_cast<int>(i), c.index)) continue;
-            quiet += !_pairs.Find(PairKey::Of(lists.ids[i], c.other));
-        }
+    ForEachDropPair(lists, std::min(lists.ids.size(), _drops.size()),
+                    [&](std::size_t i, const DropContact& c) {
+                        if (QuietDrops(static_cast<int>(i), c.index))
+                            quiet += !_pairs.Find(PairKey::Of(lists.ids[i], c.other));
+                    });
     return static_cast<int>(_pairs.Size()) + quiet;
 }
 

@@ -3,6 +3,7 @@
 // header includes it, so game code never sees Box2D.
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstddef>
@@ -535,6 +536,17 @@ private:
         int End(int drop) const { return drop * width + count[static_cast<std::size_t>(drop)]; }
     };
     DropContactLists _contactsNow, _contactsBefore;
+    // Calls fn(owner, contact) for each touch of two drops in the lists, both among their first
+    // `drops` drops.
+    template <typename F>
+    static void ForEachDropPair(const DropContactLists& lists, std::size_t drops, F&& fn) {
+        drops = std::min(drops, lists.count.size());
+        for (std::size_t i = 0; i < drops; ++i)
+            for (int k = lists.Begin(static_cast<int>(i)); k < lists.End(static_cast<int>(i)); ++k) {
+                const DropContact& c = lists.slots[static_cast<std::size_t>(k)];
+                if (!c.obstacle && c.index >= 0 && static_cast<std::size_t>(c.index) < drops) fn(i, c);
+            }
+    }
     std::vector<OwnedContact> _kept;   // contacts sleeping drops keep without the solver reporting them
     std::vector<char> _beforeVisited;  // per drop of the last report
     std::vector<int> _listNext;        // scratch of ListDropContacts
